@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing for building and running (and, with "test", for
+# the tests, benchmarks and network peers), then configures and builds.
+# Quick when nothing changed: only missing packages are installed and ninja
+# rebuilds only what changed.
+set -euo pipefail
+mode=${1:-run}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+run_pkgs=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good sound-theme-freedesktop
+  libgl-dev tzdata)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-aiosmtpd
+  openbsd-inetd xvfb xauth openbox xdotool imagemagick clang-14 libclang-rt-14-dev
+  desktop-file-utils libxml2-utils man-db)
+
+pkgs=("${run_pkgs[@]}")
+[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${pkgs[@]}"; do
+  st=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$st" = "install ok installed" ] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+build="$here/build"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "model/CMsg.h"
+
+class CArchive;
+
+enum : std::uint32_t {
+  ACTION_POPUP = 0x01,
+  ACTION_MEDIA = 0x02,
+  ACTION_PROGRAM = 0x04,
+  ACTION_EMAIL = 0x20,
+  ACTION_WEB = 0x40,
+  ACTION_DONE = 0x80,
+};
+
+// What an item does when it falls due.
+//
+// The record, its Set operations, summary and storage form live in the model
+// (model/CActions.cpp) because every alarm record holds one by value. Playing
+// the actions needs the desktop and the network, so PlayMedia, RunProgram,
+// SendEmail and PostToWeb are defined one layer up, in actions/; only code
+// that links that layer can call them.
+class CActions {
+public:
+  explicit CActions(std::uint32_t dwFlags = 0) : m_dwFlags(dwFlags) {}
+  CActions(const CActions&) = default;
+  CActions& operator=(const CActions&) = default;
+  virtual ~CActions() = default;
+
+  void SetPopup() { m_dwFlags |= ACTION_POPUP; }
+  void SetMedia(const QString& strFile);
+  void SetProgram(const QString& strFile, const QString& strArguments);
+  void SetEmail(const CMsg& msg);
+  void SetWeb(const QString& strUrl, const QString& strFormData);
+  QString GetSummary() const;
+
+  bool PlayMedia();
+  bool RunProgram();
+  bool SendEmail();
+  bool PostToWeb();
+
+  virtual void Serialize(CArchive& ar);
+  bool operator==(const CActions&) const;
+
+  std::uint32_t m_dwFlags = 0;
+  QString m_strMediaFile;
+  QString m_strProgram;
+  QString m_strArguments;
+  CMsg m_msg;
+  QString m_strUrl;
+  QString m_strFormData;
+};

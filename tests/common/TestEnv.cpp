@@ -1,0 +1,58 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/Clock.h"
+
+namespace testenv {
+namespace {
+std::int64_t g_now = 0;
+QString g_home;
+}  // namespace
+
+void SetNow(std::int64_t t)
+{
+  g_now = t;
+  platform::SetClock([] { return g_now; });
+}
+
+void AdvanceNow(std::int64_t seconds)
+{
+  g_now += seconds;
+}
+
+void ResetNow()
+{
+  platform::SetClock({});
+}
+
+void SetTimeZone(const char* tz)
+{
+  setenv("TZ", tz, 1);
+  tzset();
+}
+
+QString ArtifactPath(const QString& name)
+{
+#ifdef RINGLOX_TEST_OUTPUT_DIR
+  const QString dir = QStringLiteral(RINGLOX_TEST_OUTPUT_DIR);
+#else
+  const QString dir = QDir::tempPath() + QStringLiteral("/ringlox-artifacts");
+#endif
+  QDir().mkpath(dir);
+  return dir + QLatin1Char('/') + name;
+}
+
+QString TempHome()
+{
+  return g_home;
+}
+
+void SetTempHome(const QString& home)
+{
+  g_home = home;
+}
+
+}  // namespace testenv
