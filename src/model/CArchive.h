@@ -1,0 +1,207 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/CTime.h"
+
+class QIODevice;
+class CArchive;
+class CObject;
+
+// A class that can be written into an archive and created again by name.
+//
+// A serialisable class derives from CObject and declares
+//
+//   static const CRuntimeClass classCAlarmInfo;   // "class" + the class name
+//   const CRuntimeClass* GetRuntimeClass() const override { return &classCAlarmInfo; }
+//   void Serialize(CArchive& ar) override;
+//
+// and defines the runtime class next to its Serialize, e.g.
+//
+//   const CRuntimeClass CAlarmInfo::classCAlarmInfo{"CAlarmInfo", 3,
+//                                                   &CreateSerial<CAlarmInfo>};
+//
+// Reading resolves class names through CRuntimeClass::FromName: the model's
+// own classes are always known (SerialClasses.cpp), others can be added with
+// Register.
+struct CRuntimeClass {
+  const char* m_lpszClassName;
+  std::uint16_t m_wSchema;
+  std::unique_ptr<CObject> (*m_pfnCreateObject)();  // null: not creatable by name
+
+  std::unique_ptr<CObject> CreateObject() const;
+
+  static const CRuntimeClass* FromName(std::string_view name);
+  // For classes outside the model's own table (tests); a second class with
+  // the same name is ignored.
+  static void Register(const CRuntimeClass* pClass);
+};
+
+template <class T>
+std::unique_ptr<CObject> CreateSerial()
+{
+  return std::make_unique<T>();
+}
+
+class CObject {
+ public:
+  virtual ~CObject() = default;
+  virtual const CRuntimeClass* GetRuntimeClass() const = 0;
+  virtual void Serialize(CArchive& ar) = 0;
+};
+
+// Every problem met while reading or writing an archive. A damaged file is
+// always one of these, never a crash or an allocation beyond the data.
+class CArchiveException : public std::runtime_error {
+ public:
+  enum Cause {
+    endOfFile,   // a read past the end of the data
+    badIndex,    // a class or object index that was never introduced
+    badClass,    // an unknown class name, a name of 64 or more characters, or a wrong kind
+    badLength,   // a string length or count that cannot fit in the data left
+    writeError,  // the device refused the bytes
+  };
+  CArchiveException(Cause cause, const char* what) : std::runtime_error(what), m_cause(cause) {}
+  Cause m_cause;
+};
+
+// The byte encoding of the alarm file: little-endian primitives, 12-byte
+// times, length-prefixed strings, counts and the class/object tags with one
+// shared index counter.
+//
+// Loading works on the whole input held in memory, so every length and count
+// is checked against the bytes left before anything is allocated. Storing
+// collects the bytes and hands them to the device in Flush (also called by
+// the destructor, which cannot report a failure: call Flush yourself).
+class CArchive {
+ public:
+  enum Mode { store, load };
+
+  // Loading from bytes already in memory.
+  explicit CArchive(QByteArray data);
+  // Loading: reads the whole device now (from its current position). Storing:
+  // writes to the device in Flush. The device must be open.
+  CArchive(QIODevice* pDevice, Mode mode);
+  // Storing into a byte array (appended to), no device.
+  explicit CArchive(QByteArray* pOut);
+  ~CArchive();
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsLoading() const { return m_mode == load; }
+  bool IsStoring() const { return m_mode == store; }
+
+  // Storing: hand the collected bytes to the device or array. Throws
+  // CArchiveException(writeError) when the device takes fewer than all.
+  void Flush();
+
+  // Loading: bytes not yet read; the position in the input.
+  std::int64_t BytesLeft() const { return m_data.size() - m_pos; }
+  std::int64_t Position() const { return m_pos; }
+  // Throws badLength unless at least n bytes are left.
+  void CheckAvailable(std::uint64_t n) const;
+
+  // The stored format version of the file being read (1, 2 or 3); records
+  // with an old schema decide their layout by it. 3 unless set.
+  int GetFileVersion() const { return m_nFileVersion; }
+  void SetFileVersion(int nVersion) { m_nFileVersion = nVersion; }
+
+  // Schema of the class record of the object whose Serialize runs now
+  // (loading); the class's own schema when storing.
+  unsigned GetObjectSchema() const { return m_nObjectSchema; }
+
+  // Primitives.
+  CArchive& operator<<(std::uint8_t by);
+  CArchive& operator<<(std::uint16_t w);
+  CArchive& operator<<(std::int32_t n);
+  CArchive& operator<<(std::uint32_t dw);
+  CArchive& operator<<(std::int64_t n);
+  CArchive& operator<<(CTime t);  // 0x8000000A, then 64-bit seconds
+  CArchive& operator<<(const QString& str);
+  CArchive& operator>>(std::uint8_t& by);
+  CArchive& operator>>(std::uint16_t& w);
+  CArchive& operator>>(std::int32_t& n);
+  CArchive& operator>>(std::uint32_t& dw);
+  CArchive& operator>>(std::int64_t& n);
+  CArchive& operator>>(CTime& t);  // both the 12-byte and the bare 32-bit form
+  CArchive& operator>>(QString& str);
+
+  // Raw bytes.
+  void Write(const void* p, std::size_t n);
+  void Read(void* p, std::size_t n);  // all n or endOfFile
+
+  // Strings: 8-bit Windows-1252 when every character fits, otherwise the
+  // 16-bit form, so nothing is lost.
+  void WriteString(const QString& str);
+  QString ReadString();
+
+  // Number of objects in a list.
+  void WriteCount(std::uint32_t n);
+  std::uint32_t ReadCount();
+
+  // Class information alone (no object index is taken for it).
+  void WriteClass(const CRuntimeClass* pClass);
+  // Returns the class; *pSchema gets the schema of its class record. Throws
+  // badClass when pRequested is given and the class is another one.
+  const CRuntimeClass* ReadClass(const CRuntimeClass* pRequested = nullptr,
+                                 unsigned* pSchema = nullptr);
+
+  // A tagged object: null, a reference to an object already written, or the
+  // class tag followed by the object's data.
+  void WriteObject(const CObject* pObject);
+
+  struct ReadObjectResult {
+    std::unique_ptr<CObject> pNew;  // set when the object was created by this read
+    CObject* pObject = nullptr;     // the object read or referred to; null for the null tag
+    const CRuntimeClass* pClass = nullptr;
+  };
+  // The created object is owned by the caller; a referenced one is still
+  // owned by whoever took it from an earlier read.
+  ReadObjectResult ReadObject();
+
+ private:
+  struct LoadEntry {
+    const CRuntimeClass* pClass = nullptr;  // class entry when pObject is null
+    CObject* pObject = nullptr;
+    unsigned nSchema = 0;
+  };
+
+  void Need(std::size_t n) const;
+  void AppendByte(std::uint8_t by) { m_out.append(static_cast<char>(by)); }
+  std::uint32_t ReadTag(bool* pbNewClass);
+  const CRuntimeClass* ReadNewClassRecord(unsigned* pSchema);
+  const CRuntimeClass* ClassFromTag(std::uint32_t obTag, bool bNew, unsigned* pSchema);
+  void WriteIndexTag(std::uint32_t index, bool bClass);
+  std::uint32_t NextIndex();
+  std::uint64_t ReadStringLength(bool* pbWide);
+  void WriteStringLength(std::uint64_t n);
+
+  Mode m_mode;
+  QIODevice* m_pDevice = nullptr;
+  QByteArray* m_pOutArray = nullptr;
+  QByteArray m_data;  // loading: the whole input
+  std::int64_t m_pos = 0;
+  QByteArray m_out;  // storing: bytes not yet flushed
+  int m_nFileVersion = 3;
+  unsigned m_nObjectSchema = 0;
+
+  // Shared index counter of classes and objects, starting at 1.
+  std::uint32_t m_nMapCount = 1;
+  std::unordered_map<const void*, std::uint32_t> m_storeMap;  // class or object -> index
+  std::vector<LoadEntry> m_loadArray;                         // index -> entry
+};
+
+// Windows-1252, the 8-bit form of the file's texts. Undefined bytes 0x81,
+// 0x8D, 0x8F, 0x90 and 0x9D map to the control characters of the same value
+// so that every byte sequence survives a round trip.
+namespace cp1252 {
+QString Decode(const char* p, std::size_t n);
+// False (and out unchanged) when a character has no 1252 byte.
+bool Encode(const QString& str, QByteArray& out);
+}  // namespace cp1252
