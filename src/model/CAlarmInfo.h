@@ -1,0 +1,171 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "model/CActions.h"
+#include "model/CDate.h"
+#include "model/CTime.h"
+
+class CArchive;
+
+// Kinds of item (m_nType).
+enum : int {
+  TYPE_ALARM = 0,
+  TYPE_COUNTDOWN = 1,
+  TYPE_TIMER = 2,
+  TYPE_RECURRING = 3,
+  TYPE_REMINDER = 4,  // a recurring alarm waiting in a "remind me again" delay
+  TYPE_NOTE = 5,
+};
+
+// Recurrence rules (m_nRecurType).
+enum : int {
+  RECUR_MINUTES = 0,
+  RECUR_HOURS = 1,
+  RECUR_DAYS = 2,
+  RECUR_WEEKLY = 3,
+  RECUR_MONTHLY = 4,
+  RECUR_YEARLY = 5,
+};
+
+// Units of AddSpan and of "remind me again".
+enum : int {
+  SPAN_MINUTES = 0,
+  SPAN_HOURS = 1,
+  SPAN_DAYS = 2,
+};
+
+// Weekday bits of m_byDays.
+enum : std::uint8_t {
+  DAY_SUNDAY = 0x01,
+  DAY_MONDAY = 0x02,
+  DAY_TUESDAY = 0x04,
+  DAY_WEDNESDAY = 0x08,
+  DAY_THURSDAY = 0x10,
+  DAY_FRIDAY = 0x20,
+  DAY_SATURDAY = 0x40,
+};
+
+// m_nWeekOrdinal values; WEEK_LAST is the fifth occurrence when the month has one.
+enum : int { WEEK_FIRST = 0, WEEK_SECOND = 1, WEEK_THIRD = 2, WEEK_FOURTH = 3, WEEK_LAST = 4 };
+
+// The end date "Never": 4 February 2036.
+inline constexpr std::int32_t DATE_NEVER = 2464728;
+
+// One item of the alarm list: alarm, countdown, timer, recurring alarm, its
+// "remind me again" instance, or note.
+class CAlarmInfo {
+ public:
+  CAlarmInfo();
+  // From the alarm dialog: the date at the local time of day of tTime.
+  CAlarmInfo(const CDate& date, CTime tTime, const QString& strDescription, int nType);
+  // Countdowns and timers start at this exact moment; other kinds at the
+  // current minute.
+  CAlarmInfo(const QString& strDescription, int nType);
+  CAlarmInfo(const CAlarmInfo& o);
+  CAlarmInfo& operator=(const CAlarmInfo& o);
+  virtual ~CAlarmInfo() = default;
+
+  void SetRecurDefaults();
+
+  bool IsDue(CTime now) const { return now >= m_timeAlarm; }
+  bool IsSnoozed(CTime t) const { return t != m_timeAlarm; }
+
+  int GetType() const { return m_nType; }
+  void SetType(int nType) { m_nType = nType; }
+  bool IsComplete() const { return m_bComplete; }
+  void SetComplete(bool bComplete) { m_bComplete = bComplete; }
+
+  // m_timeAlarm = the current local time with seconds 0.
+  void SetToNow();
+  // Adds minutes (0), hours (1) or days of 86400 s (2); other units do nothing.
+  bool AddSpan(int nAmount, int nUnits);
+
+  void SetAlarmTime(const CDate& date, CTime tTime);
+  void SetOccurrenceTime(const CDate& date, CTime tTime);
+  CDate GetAlarmDate() const { return CDate::FromTime(m_timeAlarm); }
+  CDate GetOccurrenceDate() const { return CDate::FromTime(m_timeOccurrence); }
+  CDate GetEndDate() const { return m_dateEnd; }
+  void SetEndDate(CTime t) { m_dateEnd = CDate::FromTime(t); }
+  void SetEndDate(const CDate& date) { m_dateEnd.m_lJulian = date.m_lJulian; }
+
+  void SetDescription(const QString& str) { m_strDescription = str; }
+  const QString& GetDescription() const { return m_strDescription; }
+  const QString& GetOrigDescription() const { return m_strOrigDescription; }
+
+  QString GetDateText() const;
+  QString GetTimeText() const;
+  QString GetTimeDateText() const;
+
+  // One step of a recurring alarm to its next occurrence. Returns false when
+  // the rule's values cannot give one (the item is then marked complete).
+  bool ScheduleNext();
+  // After a recurring alarm or reminder has gone off for good (or a reminder
+  // is deleted), at reference moment r: step on once, or complete it when
+  // its end date has come.
+  void EndOccurrence(CTime r);
+  // "Remind me again": ring again after the span, with the edited text.
+  void RemindAgain(const QString& strText, int nAmount, int nUnits);
+
+  // Timers: elapsed = m_timeOccurrence - m_timeAlarm.
+  CTimeSpan GetElapsed() const { return m_timeOccurrence - m_timeAlarm; }
+  bool IsTimerRunning() const { return m_nType == TYPE_TIMER && !m_bComplete; }
+  void UpdateTimer(CTime now);  // once a second while running
+  void StopTimer(CTime now);
+  void StartTimer(CTime now);
+  void ResetTimer(CTime now);
+
+  // Storage form (defined with the archive). nFileVersion is the document's
+  // stored format version; it decides the layout of records whose own schema
+  // is below 3.
+  void Serialize(CArchive& ar, int nFileVersion = 3);
+
+  bool operator==(const CAlarmInfo& o) const;
+
+  CActions m_actions;
+  int m_nType = TYPE_ALARM;
+  bool m_bComplete = false;
+  CTime m_timeAlarm;
+  QString m_strDescription;
+  CTime m_timeOccurrence;
+  QString m_strOrigDescription;
+  int m_nRecurType = RECUR_DAYS;
+  int m_nEvery = 1;
+  std::uint8_t m_byDays = 0;
+  int m_nDay = 0;
+  int m_nWeekOrdinal = 0;
+  CDate m_dateEnd{DATE_NEVER};
+  int m_bValid = 1;  // not stored
+
+ private:
+  CTime StepWeekly(CTime t, bool& bOk) const;
+  CTime StepMonthly(CTime t, bool& bOk) const;
+  CTime StepYearly(CTime t, bool& bOk) const;
+  int OrdinalDay(int nYear, int nMonth) const;
+  int Interval() const;
+};
+
+// The record of the previous edition (no action set). Read from old files
+// and turned into a CAlarmInfo with the pop-up notice as its only action.
+class COldAlarmInfo {
+ public:
+  COldAlarmInfo();
+  virtual ~COldAlarmInfo() = default;
+
+  void Serialize(CArchive& ar);  // defined with the archive
+  CAlarmInfo ToAlarmInfo() const;
+
+  int m_nType = TYPE_ALARM;
+  bool m_bComplete = false;
+  CTime m_timeAlarm;
+  QString m_strDescription;
+  CTime m_timeOccurrence;
+  QString m_strOrigDescription;
+  int m_nRecurType = RECUR_DAYS;
+  int m_nEvery = 1;
+  std::uint8_t m_byDays = 0;
+  int m_nDay = 0;
+  int m_nWeekOrdinal = 0;
+  CDate m_dateEnd{DATE_NEVER};
+  int m_bValid = 1;
+};
