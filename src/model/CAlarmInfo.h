@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "model/CActions.h"
+#include "model/CArchive.h"
 #include "model/CDate.h"
 #include "model/CTime.h"
-
-class CArchive;
 
 // Kinds of item (m_nType).
 enum : int {
@@ -54,7 +53,7 @@ inline constexpr std::int32_t DATE_NEVER = 2464728;
 
 // One item of the alarm list: alarm, countdown, timer, recurring alarm, its
 // "remind me again" instance, or note.
-class CAlarmInfo {
+class CAlarmInfo : public CObject {
  public:
   CAlarmInfo();
   // From the alarm dialog: the date at the local time of day of tTime.
@@ -64,7 +63,7 @@ class CAlarmInfo {
   CAlarmInfo(const QString& strDescription, int nType);
   CAlarmInfo(const CAlarmInfo& o);
   CAlarmInfo& operator=(const CAlarmInfo& o);
-  virtual ~CAlarmInfo() = default;
+  ~CAlarmInfo() override = default;
 
   void SetRecurDefaults();
 
@@ -115,10 +114,11 @@ class CAlarmInfo {
   void StartTimer(CTime now);
   void ResetTimer(CTime now);
 
-  // Storage form (defined with the archive). nFileVersion is the document's
-  // stored format version; it decides the layout of records whose own schema
-  // is below 3.
-  void Serialize(CArchive& ar, int nFileVersion = 3);
+  // Storage form, defined with the archive ("CAlarmInfo", schema 3). Records
+  // with an older schema take their layout from the archive's file version.
+  static const CRuntimeClass classCAlarmInfo;
+  const CRuntimeClass* GetRuntimeClass() const override { return &classCAlarmInfo; }
+  void Serialize(CArchive& ar) override;
 
   bool operator==(const CAlarmInfo& o) const;
 
@@ -147,12 +147,15 @@ class CAlarmInfo {
 
 // The record of the previous edition (no action set). Read from old files
 // and turned into a CAlarmInfo with the pop-up notice as its only action.
-class COldAlarmInfo {
+class COldAlarmInfo : public CObject {
  public:
   COldAlarmInfo();
-  virtual ~COldAlarmInfo() = default;
+  ~COldAlarmInfo() override = default;
 
-  void Serialize(CArchive& ar);  // defined with the archive
+  // "COldAlarmInfo", schema 1; defined with the archive.
+  static const CRuntimeClass classCOldAlarmInfo;
+  const CRuntimeClass* GetRuntimeClass() const override { return &classCOldAlarmInfo; }
+  void Serialize(CArchive& ar) override;
   CAlarmInfo ToAlarmInfo() const;
 
   int m_nType = TYPE_ALARM;
