@@ -1,0 +1,55 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+// A blocking TCP client in the manner of the old class library's socket:
+// every call blocks the calling thread, and while it waits the socket calls
+// OnMessagePending again and again, which may cancel the wait. An optional
+// time limit bounds each single call, so a peer that accepts and then stays
+// silent cannot hold the thread for ever.
+class CBlockingSocket {
+ public:
+  CBlockingSocket();
+  virtual ~CBlockingSocket();
+  CBlockingSocket(const CBlockingSocket&) = delete;
+  CBlockingSocket& operator=(const CBlockingSocket&) = delete;
+
+  bool Create();
+  // Resolves a name or dotted address; tries each address the name has.
+  bool ConnectTo(const QString& strHost, std::uint16_t nPort);
+  // Sends every byte; the byte count, or -1 on error or cancel.
+  int SendAll(const QByteArray& data);
+  // Up to nMax bytes; 0 when the peer closed, -1 on error, cancel or time-out.
+  int Receive(char* pBuf, int nMax);
+  void Close();
+  bool IsOpen() const { return m_fd >= 0; }
+
+  // Ends the call that is waiting now (from within OnMessagePending).
+  void CancelBlockingCall() { m_bCancel = true; }
+  // Upper bound for one call in milliseconds; 0 = no bound.
+  void SetTimeout(int nMilliseconds) { m_nTimeoutMs = nMilliseconds; }
+  // errno-style code of the last failure (ECANCELED, ETIMEDOUT, ...).
+  int GetLastError() const { return m_nLastError; }
+
+ protected:
+  // Called while a call waits. The default delivers pending repaints of the
+  // application's windows and nothing else, so no input or timer handler can
+  // run in the middle of an exchange.
+  virtual bool OnMessagePending();
+
+ private:
+  enum class WaitResult { Ready, Cancelled, TimedOut, Failed };
+  WaitResult Wait(short nEvents);
+  bool ConnectOne(const void* pAddr, unsigned nAddrLen, int nFamily);
+
+  int m_fd = -1;
+  int m_nFamily = 0;
+  bool m_bCancel = false;
+  int m_nTimeoutMs = 0;
+  int m_nLastError = 0;
+};
+
+}  // namespace platform
