@@ -2,9 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/CArchive.h"
 #include "model/CMsg.h"
-
-class CArchive;
 
 enum : std::uint32_t {
   ACTION_POPUP = 0x01,
@@ -22,12 +21,14 @@ enum : std::uint32_t {
 // the actions needs the desktop and the network, so PlayMedia, RunProgram,
 // SendEmail and PostToWeb are defined one layer up, in actions/; only code
 // that links that layer can call them.
-class CActions {
-public:
+class CActions : public CObject {
+ public:
+  static const CRuntimeClass classCActions;
+
   explicit CActions(std::uint32_t dwFlags = 0) : m_dwFlags(dwFlags) {}
   CActions(const CActions&) = default;
   CActions& operator=(const CActions&) = default;
-  virtual ~CActions() = default;
+  ~CActions() override = default;
 
   void SetPopup() { m_dwFlags |= ACTION_POPUP; }
   void SetMedia(const QString& strFile);
@@ -41,7 +42,8 @@ public:
   bool SendEmail();
   bool PostToWeb();
 
-  virtual void Serialize(CArchive& ar);
+  const CRuntimeClass* GetRuntimeClass() const override { return &classCActions; }
+  void Serialize(CArchive& ar) override;
   bool operator==(const CActions&) const;
 
   std::uint32_t m_dwFlags = 0;
