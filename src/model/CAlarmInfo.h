@@ -8,45 +8,41 @@
 #include "model/CTime.h"
 
 // Kinds of item (m_nType).
-enum : int {
-  TYPE_ALARM = 0,
-  TYPE_COUNTDOWN = 1,
-  TYPE_TIMER = 2,
-  TYPE_RECURRING = 3,
-  TYPE_REMINDER = 4,  // a recurring alarm waiting in a "remind me again" delay
-  TYPE_NOTE = 5,
-};
+inline constexpr int TYPE_ALARM = 0;
+inline constexpr int TYPE_COUNTDOWN = 1;
+inline constexpr int TYPE_TIMER = 2;
+inline constexpr int TYPE_RECURRING = 3;
+inline constexpr int TYPE_REMINDER = 4;  // a recurring alarm waiting in a "remind me again" delay
+inline constexpr int TYPE_NOTE = 5;
 
 // Recurrence rules (m_nRecurType).
-enum : int {
-  RECUR_MINUTES = 0,
-  RECUR_HOURS = 1,
-  RECUR_DAYS = 2,
-  RECUR_WEEKLY = 3,
-  RECUR_MONTHLY = 4,
-  RECUR_YEARLY = 5,
-};
+inline constexpr int RECUR_MINUTES = 0;
+inline constexpr int RECUR_HOURS = 1;
+inline constexpr int RECUR_DAYS = 2;
+inline constexpr int RECUR_WEEKLY = 3;
+inline constexpr int RECUR_MONTHLY = 4;
+inline constexpr int RECUR_YEARLY = 5;
 
 // Units of AddSpan and of "remind me again".
-enum : int {
-  SPAN_MINUTES = 0,
-  SPAN_HOURS = 1,
-  SPAN_DAYS = 2,
-};
+inline constexpr int SPAN_MINUTES = 0;
+inline constexpr int SPAN_HOURS = 1;
+inline constexpr int SPAN_DAYS = 2;
 
 // Weekday bits of m_byDays.
-enum : std::uint8_t {
-  DAY_SUNDAY = 0x01,
-  DAY_MONDAY = 0x02,
-  DAY_TUESDAY = 0x04,
-  DAY_WEDNESDAY = 0x08,
-  DAY_THURSDAY = 0x10,
-  DAY_FRIDAY = 0x20,
-  DAY_SATURDAY = 0x40,
-};
+inline constexpr std::uint8_t DAY_SUNDAY = 0x01;
+inline constexpr std::uint8_t DAY_MONDAY = 0x02;
+inline constexpr std::uint8_t DAY_TUESDAY = 0x04;
+inline constexpr std::uint8_t DAY_WEDNESDAY = 0x08;
+inline constexpr std::uint8_t DAY_THURSDAY = 0x10;
+inline constexpr std::uint8_t DAY_FRIDAY = 0x20;
+inline constexpr std::uint8_t DAY_SATURDAY = 0x40;
 
 // m_nWeekOrdinal values; WEEK_LAST is the fifth occurrence when the month has one.
-enum : int { WEEK_FIRST = 0, WEEK_SECOND = 1, WEEK_THIRD = 2, WEEK_FOURTH = 3, WEEK_LAST = 4 };
+inline constexpr int WEEK_FIRST = 0;
+inline constexpr int WEEK_SECOND = 1;
+inline constexpr int WEEK_THIRD = 2;
+inline constexpr int WEEK_FOURTH = 3;
+inline constexpr int WEEK_LAST = 4;
 
 // The end date "Never": 4 February 2036.
 inline constexpr std::int32_t DATE_NEVER = 2464728;

@@ -7,17 +7,15 @@
 class CArchive;
 
 // Display styles of a date (m_nFormat and Format's nStyle).
-enum : int {
-  DATE_LONG = 0,
-  DATE_SHORT = 1,
-  DATE_LONG_NOYEAR = 2,
-  DATE_SHORT_YY = 3,
-  DATE_SHORT_YYYY = 4,
-  DATE_SHORT_NOYEAR = 5,
-  DATE_MONTH = 6,
-  DATE_YEAR = 7,
-  DATE_WEEKDAY = 8,
-};
+inline constexpr int DATE_LONG = 0;
+inline constexpr int DATE_SHORT = 1;
+inline constexpr int DATE_LONG_NOYEAR = 2;
+inline constexpr int DATE_SHORT_YY = 3;
+inline constexpr int DATE_SHORT_YYYY = 4;
+inline constexpr int DATE_SHORT_NOYEAR = 5;
+inline constexpr int DATE_MONTH = 6;
+inline constexpr int DATE_YEAR = 7;
+inline constexpr int DATE_WEEKDAY = 8;
 
 // A calendar date as a Julian day number (1 January 2000 is 2451545),
 // proleptic Gregorian, no time of day and no zone. Day 0 means "no date".
