@@ -1,0 +1,142 @@
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "Strings.h"
+
+namespace platform {
+namespace {
+
+QSettings UserStore()
+{
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, LoadString(IDS_COMPANY),
+                   LoadString(AFX_IDS_APP_TITLE));
+}
+
+QString Key(const QString& strSection, const QString& strEntry)
+{
+  return strSection + QLatin1Char('/') + strEntry;
+}
+
+bool Written(QSettings& s)
+{
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault)
+{
+  const QVariant v = UserStore().value(Key(strSection, strEntry));
+  if (!v.isValid())
+    return nDefault;
+  // Registry numbers are 32-bit: a larger stored number keeps its low bits.
+  bool bOk = false;
+  const qlonglong n = v.toLongLong(&bOk);
+  return bOk ? static_cast<int>(static_cast<quint32>(n)) : nDefault;
+}
+
+bool WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue)
+{
+  QSettings s = UserStore();
+  s.setValue(Key(strSection, strEntry), nValue);
+  return Written(s);
+}
+
+QString GetProfileString(const QString& strSection, const QString& strEntry,
+                         const QString& strDefault)
+{
+  const QVariant v = UserStore().value(Key(strSection, strEntry));
+  return v.isValid() ? v.toString() : strDefault;
+}
+
+bool WriteProfileString(const QString& strSection, const QString& strEntry, const QString& strValue)
+{
+  QSettings s = UserStore();
+  s.setValue(Key(strSection, strEntry), strValue);
+  return Written(s);
+}
+
+QString GetMachineString(const QString& strGroup, const QString& strEntry)
+{
+  QSettings s(QSettings::NativeFormat, QSettings::SystemScope, LoadString(IDS_COMPANY),
+              LoadString(AFX_IDS_APP_TITLE));
+  s.setFallbacksEnabled(false);
+  return s.value(Key(strGroup, strEntry)).toString();
+}
+
+QString GetPreviousEditionString(const QString& strGroup, const QString& strEntry)
+{
+  QSettings s(QSettings::NativeFormat, QSettings::UserScope, LoadString(IDS_COMPANY),
+              QStringLiteral("Ringlox Lite"));
+  s.setFallbacksEnabled(false);
+  return s.value(Key(strGroup, strEntry)).toString();
+}
+
+namespace soundscheme {
+namespace {
+QSettings Store()
+{
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, LoadString(IDS_COMPANY),
+                   QStringLiteral("AppEvents"));
+}
+
+// A registry key holds subkeys and a default value at once; in QSettings a
+// name is either a group or a value, so the default lives in a child entry.
+QString DefaultOf(const QString& strKey)
+{
+  QString k = strKey;
+  k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return k + QStringLiteral("/Default");
+}
+}  // namespace
+
+bool KeyExists(const QString& strKey)
+{
+  return Store().contains(DefaultOf(strKey));
+}
+
+bool CreateKey(const QString& strKey, bool* pbCreated)
+{
+  QSettings s = Store();
+  const bool bNew = !s.contains(DefaultOf(strKey));
+  if (bNew)
+    s.setValue(DefaultOf(strKey), QString());
+  if (pbCreated)
+    *pbCreated = bNew;
+  return Written(s);
+}
+
+bool ReadDefault(const QString& strKey, QString& strValue)
+{
+  const QVariant v = Store().value(DefaultOf(strKey));
+  if (!v.isValid())
+    return false;
+  strValue = v.toString();
+  return true;
+}
+
+bool WriteDefault(const QString& strKey, const QString& strValue)
+{
+  QSettings s = Store();
+  s.setValue(DefaultOf(strKey), strValue);
+  return Written(s);
+}
+}  // namespace soundscheme
+
+QString SystemDefaultSoundFile()
+{
+  for (const char* ext : {"oga", "ogg", "wav"}) {
+    const QString f = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation,
+        QStringLiteral("sounds/freedesktop/stereo/alarm-clock-elapsed.") + QLatin1String(ext));
+    if (!f.isEmpty())
+      return f;
+  }
+  return QString();
+}
+
+}  // namespace platform
