@@ -1,0 +1,70 @@
+#include "editing/CAlarmDlg.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "DialogNotice.h"
+
+using namespace platform;
+
+CAlarmDlg::CAlarmDlg(QWidget* pParent, int nDefRemindUnits)
+    : CDialog(g_dlgAlarm, pParent), m_nDefRemindUnits(nDefRemindUnits)
+{
+  if (auto* p = Item<QRadioButton>(IDC_ALARM_REMIND))
+    connect(p, &QRadioButton::toggled, this, [this](bool bOn) { EnableRemindControls(bOn); });
+}
+
+bool CAlarmDlg::OnInitDialog()
+{
+  CDialog::OnInitDialog();
+  if (!m_strCaption.isEmpty())
+    setWindowTitle(m_strCaption);
+  if (auto* p = Item<CUpDown>(IDC_ALARM_SPIN))
+    p->SetRange(1, 99);
+  if (auto* p = Item<QComboBox>(IDC_ALARM_UNITS)) {
+    p->clear();
+    p->addItem(QStringLiteral("minute(s)"));
+    p->addItem(QStringLiteral("hour(s)"));
+    p->addItem(QStringLiteral("days(s)"));
+    p->setCurrentIndex(m_nDefRemindUnits >= 0 && m_nDefRemindUnits < 3 ? m_nDefRemindUnits : -1);
+  }
+  CheckRadioButton(this, IDC_ALARM_NOREMIND, IDC_ALARM_NOREMIND, IDC_ALARM_NOREMIND);
+  EnableRemindControls(false);
+  return true;
+}
+
+void CAlarmDlg::DoDataExchange(CDataExchange& dx)
+{
+  DDX_Text(dx, IDC_ALARM_TIMEDATE, m_strTimeDate);
+  DDX_Text(dx, IDC_ALARM_DESCRIPTION, m_strDescription);
+  DDX_Radio(dx, IDC_ALARM_REMIND, m_nRemind);
+  // Checked whichever button is chosen: a disabled amount still counts.
+  DDX_Text(dx, IDC_ALARM_AMOUNT, m_nRemindAmt);
+  DDV_MinMaxUInt(dx, m_nRemindAmt, 1, 99);
+  DDX_CBIndex(dx, IDC_ALARM_UNITS, m_nRemindUnits);
+  DDX_Check(dx, IDC_ALARM_REPLAY, m_bReplay);
+}
+
+void CAlarmDlg::OnOK()
+{
+  // A refused OK leaves the members as they were, so a later Escape still
+  // means "not answered" with the caller's values.
+  const QString strTimeDate = m_strTimeDate;
+  const QString strDescription = m_strDescription;
+  const int nRemind = m_nRemind;
+  if (!UpdateData(true)) {
+    m_strTimeDate = strTimeDate;
+    m_strDescription = strDescription;
+    m_nRemind = nRemind;
+    return;
+  }
+  QDialog::accept();
+}
+
+void CAlarmDlg::EnableRemindControls(bool bEnable)
+{
+  for (int nId : {IDC_ALARM_AMOUNT, IDC_ALARM_SPIN, IDC_ALARM_UNITS, IDC_ALARM_REPLAY}) {
+    if (QWidget* w = GetDlgItem(nId))
+      w->setEnabled(bEnable);
+  }
+}

@@ -1,0 +1,300 @@
+#include "platform/DataExchange.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <limits>
+
+#include "platform/DialogTemplate.h"
+#include "platform/MessageBox.h"
+
+namespace platform {
+
+QString DdxMessageInteger()
+{
+  return QStringLiteral("Please enter an integer.");
+}
+QString DdxMessagePositiveInteger()
+{
+  return QStringLiteral("Please enter a positive integer.");
+}
+QString DdxMessageNumber()
+{
+  return QStringLiteral("Please enter a number.");
+}
+QString DdxMessageIntRange(qint64 nMin, qint64 nMax)
+{
+  return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+}
+QString DdxMessageNumberRange(double dMin, double dMax)
+{
+  return QStringLiteral("Please enter a number between %1 and %2.")
+      .arg(QString::number(dMin, 'g', 15), QString::number(dMax, 'g', 15));
+}
+QString DdxMessageMaxChars(int nMax)
+{
+  return QStringLiteral("Please enter no more than %1 characters.").arg(nMax);
+}
+
+namespace {
+void ShowValidationMessage(QWidget* pParent, const QString& strMessage)
+{
+  MessageBox(pParent, strMessage, QString(), MB_OK | MB_ICONEXCLAMATION);
+}
+}  // namespace
+
+QWidget* CDataExchange::PrepareCtrl(int nId)
+{
+  m_nIdLastControl = nId;
+  return GetDlgItem(m_pDlgWnd, nId);
+}
+
+void CDataExchange::Fail(const QString& strMessage)
+{
+  if (m_bFailed)
+    return;
+  m_bFailed = true;
+  ShowValidationMessage(m_pDlgWnd, strMessage);
+  QWidget* w = GetDlgItem(m_pDlgWnd, m_nIdLastControl);
+  if (!w)
+    return;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* p = qobject_cast<QLineEdit*>(w))
+    p->selectAll();
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    p->selectAll();
+}
+
+namespace {
+
+QString ControlText(QWidget* w)
+{
+  if (auto* p = qobject_cast<QLineEdit*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    return p->toPlainText();
+  if (auto* p = qobject_cast<QComboBox*>(w))
+    return p->currentText();
+  if (w)
+    return GetDlgItemText(w->parentWidget(), w->objectName().toInt());
+  return QString();
+}
+
+void SetControlText(CDataExchange& dx, int nId, const QString& str)
+{
+  SetDlgItemText(dx.m_pDlgWnd, nId, str);
+}
+
+// Whole number in the text, or false. bSigned allows a leading sign.
+bool ParseWhole(const QString& strText, bool bSigned, qint64 nMin, qint64 nMax, qint64& n)
+{
+  static const QRegularExpression kSigned(QStringLiteral("^[+-]?[0-9]+$"));
+  static const QRegularExpression kUnsigned(QStringLiteral("^[0-9]+$"));
+  const QString s = strText.trimmed();
+  if (!(bSigned ? kSigned : kUnsigned).match(s).hasMatch())
+    return false;
+  bool bOk = false;
+  n = s.toLongLong(&bOk);
+  return bOk && n >= nMin && n <= nMax;
+}
+
+template <class T>
+void TextWhole(CDataExchange& dx, int nId, T& value, bool bSigned, const QString& strError)
+{
+  if (dx.Failed())
+    return;
+  QWidget* w = dx.PrepareCtrl(nId);
+  if (!dx.m_bSaveAndValidate) {
+    SetControlText(dx, nId, QString::number(value));
+    return;
+  }
+  qint64 n = 0;
+  if (!ParseWhole(ControlText(w), bSigned, std::numeric_limits<T>::min(),
+                  static_cast<qint64>(std::numeric_limits<T>::max()), n)) {
+    dx.Fail(strError);
+    return;
+  }
+  value = static_cast<T>(n);
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange& dx, int nId, QString& value)
+{
+  if (dx.Failed())
+    return;
+  QWidget* w = dx.PrepareCtrl(nId);
+  if (dx.m_bSaveAndValidate)
+    value = ControlText(w);
+  else
+    SetControlText(dx, nId, value);
+}
+
+void DDX_Text(CDataExchange& dx, int nId, int& value)
+{
+  TextWhole(dx, nId, value, true, DdxMessageInteger());
+}
+
+void DDX_Text(CDataExchange& dx, int nId, unsigned& value)
+{
+  TextWhole(dx, nId, value, false, DdxMessagePositiveInteger());
+}
+
+void DDX_Text(CDataExchange& dx, int nId, qint64& value)
+{
+  TextWhole(dx, nId, value, true, DdxMessageInteger());
+}
+
+void DDX_Text(CDataExchange& dx, int nId, double& value)
+{
+  if (dx.Failed())
+    return;
+  QWidget* w = dx.PrepareCtrl(nId);
+  if (!dx.m_bSaveAndValidate) {
+    SetControlText(dx, nId, QString::number(value, 'g', 15));
+    return;
+  }
+  bool bOk = false;
+  const double d = ControlText(w).trimmed().toDouble(&bOk);
+  if (!bOk) {
+    dx.Fail(DdxMessageNumber());
+    return;
+  }
+  value = d;
+}
+
+void DDX_Check(CDataExchange& dx, int nId, int& value)
+{
+  if (dx.Failed())
+    return;
+  auto* p = qobject_cast<QCheckBox*>(dx.PrepareCtrl(nId));
+  if (!p)
+    return;
+  if (dx.m_bSaveAndValidate) {
+    value = p->checkState() == Qt::Checked ? 1 : p->checkState() == Qt::PartiallyChecked ? 2 : 0;
+  } else {
+    if (value == 2)
+      p->setTristate(true);
+    p->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+}
+
+void DDX_Check(CDataExchange& dx, int nId, bool& value)
+{
+  int n = value ? 1 : 0;
+  DDX_Check(dx, nId, n);
+  if (dx.m_bSaveAndValidate && !dx.Failed())
+    value = n != 0;
+}
+
+void DDX_Radio(CDataExchange& dx, int nFirstId, int& value)
+{
+  if (dx.Failed())
+    return;
+  auto* pFirst = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(nFirstId));
+  QButtonGroup* g = pFirst ? pFirst->group() : nullptr;
+  if (!g)
+    return;
+  if (dx.m_bSaveAndValidate) {
+    value = g->checkedId();
+    return;
+  }
+  const bool bExclusive = g->exclusive();
+  g->setExclusive(false);
+  for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == value);
+  g->setExclusive(bExclusive);
+}
+
+void DDX_CBIndex(CDataExchange& dx, int nId, int& value)
+{
+  if (dx.Failed())
+    return;
+  auto* p = qobject_cast<QComboBox*>(dx.PrepareCtrl(nId));
+  if (!p)
+    return;
+  if (dx.m_bSaveAndValidate)
+    value = p->currentIndex();
+  else
+    p->setCurrentIndex(value >= 0 && value < p->count() ? value : -1);
+}
+
+void DDX_LBIndex(CDataExchange& dx, int nId, int& value)
+{
+  if (dx.Failed())
+    return;
+  auto* p = qobject_cast<QListWidget*>(dx.PrepareCtrl(nId));
+  if (!p)
+    return;
+  if (dx.m_bSaveAndValidate)
+    value = p->currentRow();
+  else
+    p->setCurrentRow(value >= 0 && value < p->count() ? value : -1);
+}
+
+void DDX_CBString(CDataExchange& dx, int nId, QString& value)
+{
+  if (dx.Failed())
+    return;
+  auto* p = qobject_cast<QComboBox*>(dx.PrepareCtrl(nId));
+  if (!p)
+    return;
+  if (dx.m_bSaveAndValidate) {
+    value = p->currentText();
+    return;
+  }
+  int n = -1;
+  for (int i = 0; i < p->count() && n < 0; ++i) {
+    if (p->itemText(i).startsWith(value, Qt::CaseInsensitive))
+      n = i;
+  }
+  if (n >= 0)
+    p->setCurrentIndex(n);
+  else if (p->isEditable())
+    p->setEditText(value);
+}
+
+void DDV_MinMaxLongLong(CDataExchange& dx, qint64 value, qint64 nMin, qint64 nMax)
+{
+  if (dx.Failed() || !dx.m_bSaveAndValidate)
+    return;
+  if (value < nMin || value > nMax)
+    dx.Fail(DdxMessageIntRange(nMin, nMax));
+}
+
+void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax)
+{
+  DDV_MinMaxLongLong(dx, value, nMin, nMax);
+}
+
+void DDV_MinMaxUInt(CDataExchange& dx, unsigned value, unsigned nMin, unsigned nMax)
+{
+  DDV_MinMaxLongLong(dx, value, nMin, nMax);
+}
+
+void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax)
+{
+  if (dx.Failed() || !dx.m_bSaveAndValidate)
+    return;
+  if (!(value >= dMin && value <= dMax))
+    dx.Fail(DdxMessageNumberRange(dMin, dMax));
+}
+
+void DDV_MaxChars(CDataExchange& dx, const QString& value, int nChars)
+{
+  if (dx.Failed())
+    return;
+  if (!dx.m_bSaveAndValidate) {
+    if (auto* p = qobject_cast<QLineEdit*>(GetDlgItem(dx.m_pDlgWnd, dx.LastControl())))
+      p->setMaxLength(nChars);
+    return;
+  }
+  if (value.size() > nChars)
+    dx.Fail(DdxMessageMaxChars(nChars));
+}
+
+}  // namespace platform

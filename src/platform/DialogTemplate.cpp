@@ -1,0 +1,432 @@
+#include "platform/DialogTemplate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace platform {
+
+QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const
+{
+  return QRect(X(x), Y(y), X(cx), Y(cy));
+}
+
+DialogUnits DialogBaseUnits(const QFont& font)
+{
+  const QFontMetrics fm(font);
+  static const QString kLetters =
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  DialogUnits du;
+  du.cxChar = (fm.horizontalAdvance(kLetters) / 26 + 1) / 2;
+  du.cyChar = fm.height();
+  if (du.cxChar < 1)
+    du.cxChar = 1;
+  if (du.cyChar < 1)
+    du.cyChar = 1;
+  return du;
+}
+
+DialogUnits DialogBaseUnits()
+{
+  return DialogBaseUnits(QApplication::font());
+}
+
+namespace {
+
+QString TemplateText(const char* psz)
+{
+  return psz ? QString::fromUtf8(psz) : QString();
+}
+
+// '&x' shows as an underlined x; "&&" is a literal ampersand.
+QString StripMnemonic(const QString& str)
+{
+  QString out;
+  out.reserve(str.size());
+  for (qsizetype i = 0; i < str.size(); ++i) {
+    if (str[i] == u'&' && i + 1 < str.size())
+      ++i;
+    else if (str[i] == u'&')
+      continue;
+    out += str[i];
+  }
+  return out;
+}
+
+bool HasMnemonic(const QString& str)
+{
+  for (qsizetype i = 0; i + 1 < str.size(); ++i) {
+    if (str[i] == u'&') {
+      if (str[i + 1] != u'&')
+        return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
+bool TakesFocus(const DlgControl& c)
+{
+  return c.kind != DLG_STATIC && c.kind != DLG_GROUPBOX && c.kind != DLG_UPDOWN &&
+         !(c.dwStyle & DLGS_NOTABSTOP);
+}
+
+// Without "want return", Enter belongs to the dialog's default button and
+// Ctrl+Enter starts a new line, as in the classic multi-line edit.
+class CMultiLineEdit : public QPlainTextEdit {
+ public:
+  CMultiLineEdit(QWidget* pParent, bool bWantReturn)
+      : QPlainTextEdit(pParent), m_bWantReturn(bWantReturn)
+  {
+    setTabChangesFocus(true);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override
+  {
+    const bool bEnter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (bEnter && !m_bWantReturn) {
+      if (e->modifiers() & Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\n"));
+        return;
+      }
+      e->ignore();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+
+ private:
+  bool m_bWantReturn;
+};
+
+QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& du)
+{
+  const QString strText = TemplateText(c.pszText);
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case DLG_STATIC: {
+      auto* p = new QLabel(pDialog);
+      p->setTextFormat(Qt::PlainText);
+      Qt::Alignment a = Qt::AlignTop;
+      a |= (c.dwStyle & DLGS_CENTER)  ? Qt::AlignHCenter
+           : (c.dwStyle & DLGS_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
+      p->setAlignment(a);
+      p->setWordWrap(c.cy > 10);
+      p->setText(strText);
+      if (c.dwStyle & DLGS_BORDER)
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      w = p;
+      break;
+    }
+    case DLG_EDIT:
+      if (c.dwStyle & DLGS_MULTILINE) {
+        auto* p = new CMultiLineEdit(pDialog, c.dwStyle & DLGS_WANTRETURN);
+        p->setReadOnly(c.dwStyle & DLGS_READONLY);
+        p->setPlainText(strText);
+        w = p;
+      } else {
+        auto* p = new QLineEdit(pDialog);
+        p->setReadOnly(c.dwStyle & DLGS_READONLY);
+        if (c.dwStyle & DLGS_PASSWORD)
+          p->setEchoMode(QLineEdit::Password);
+        if (c.dwStyle & DLGS_NUMBER)
+          p->setValidator(
+              new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), p));
+        p->setFrame(c.dwStyle & DLGS_BORDER);
+        p->setText(strText);
+        w = p;
+      }
+      break;
+    case DLG_BUTTON: {
+      auto* p = new QPushButton(strText, pDialog);
+      p->setAutoDefault(true);
+      p->setDefault(c.dwStyle & DLGS_DEFAULT);
+      w = p;
+      break;
+    }
+    case DLG_CHECKBOX:
+      w = new QCheckBox(strText, pDialog);
+      break;
+    case DLG_RADIO:
+      w = new QRadioButton(strText, pDialog);
+      break;
+    case DLG_COMBO_LIST:
+    case DLG_COMBO_EDIT: {
+      auto* p = new QComboBox(pDialog);
+      p->setEditable(c.kind == DLG_COMBO_EDIT);
+      if (c.dwStyle & DLGS_SORT)
+        p->setInsertPolicy(QComboBox::InsertAlphabetically);
+      w = p;
+      break;
+    }
+    case DLG_LISTBOX: {
+      auto* p = new QListWidget(pDialog);
+      p->setSortingEnabled(c.dwStyle & DLGS_SORT);
+      w = p;
+      break;
+    }
+    case DLG_GROUPBOX:
+      w = new QGroupBox(strText, pDialog);
+      break;
+    case DLG_UPDOWN:
+      w = new CUpDown(pDialog);
+      break;
+    case DLG_CUSTOM: {
+      auto* p = new QFrame(pDialog);
+      if (c.dwStyle & DLGS_BORDER)
+        p->setFrameStyle(QFrame::Box);
+      w = p;
+      break;
+    }
+  }
+  QRect r = du.ToPixels(c.x, c.y, c.cx, c.cy);
+  // A combo's template height is that of its open list; closed it is one line.
+  if (c.kind == DLG_COMBO_LIST || c.kind == DLG_COMBO_EDIT)
+    r.setHeight(qMin(r.height(), qMax(w->sizeHint().height(), du.Y(12))));
+  w->setGeometry(r);
+  w->setObjectName(QString::number(c.nId));
+  if (c.dwStyle & DLGS_DISABLED)
+    w->setEnabled(false);
+  if (c.dwStyle & DLGS_HIDDEN)
+    w->hide();
+  if (c.dwStyle & DLGS_NOTABSTOP)
+    w->setFocusPolicy(Qt::ClickFocus);
+  return w;
+}
+
+}  // namespace
+
+void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
+{
+  const DialogUnits du = DialogBaseUnits();
+  pDialog->setWindowTitle(TemplateText(tmpl.pszTitle));
+  pDialog->setFixedSize(du.X(tmpl.cx), du.Y(tmpl.cy));
+
+  std::vector<QWidget*> widgets;
+  widgets.reserve(tmpl.nControls);
+  QButtonGroup* pGroup = nullptr;
+  int nInGroup = 0;
+  for (int i = 0; i < tmpl.nControls; ++i) {
+    const DlgControl& c = tmpl.pControls[i];
+    QWidget* w = MakeControl(pDialog, c, du);
+    widgets.push_back(w);
+
+    if (c.dwStyle & DLGS_GROUP)
+      pGroup = nullptr;
+    if (c.kind == DLG_RADIO) {
+      if (!pGroup) {
+        pGroup = new QButtonGroup(pDialog);
+        pGroup->setObjectName(QStringLiteral("group%1").arg(c.nId));
+        pGroup->setExclusive(true);
+        nInGroup = 0;
+      }
+      pGroup->addButton(static_cast<QRadioButton*>(w), nInGroup++);
+    }
+  }
+
+  for (int i = 0; i < tmpl.nControls; ++i) {
+    const DlgControl& c = tmpl.pControls[i];
+    if (c.kind == DLG_STATIC && HasMnemonic(TemplateText(c.pszText))) {
+      QWidget* pBuddy = nullptr;
+      for (int j = i + 1; j < tmpl.nControls && !pBuddy; ++j) {
+        if (TakesFocus(tmpl.pControls[j]))
+          pBuddy = widgets[j];
+      }
+      auto* pLabel = static_cast<QLabel*>(widgets[i]);
+      if (pBuddy)
+        pLabel->setBuddy(pBuddy);
+      else
+        pLabel->setText(StripMnemonic(pLabel->text()));
+    } else if (c.kind == DLG_UPDOWN) {
+      auto* pUpDown = static_cast<CUpDown*>(widgets[i]);
+      auto* pBuddy = GetDlgItemAs<QLineEdit>(pDialog, c.nBuddy);
+      if (!pBuddy)
+        continue;
+      pUpDown->SetBuddy(pBuddy, c.dwStyle & DLGS_ARROWKEYS);
+      // The arrows sit inside the buddy's right edge: the edit gives up that room.
+      QRect rb = pBuddy->geometry();
+      const QRect ru = pUpDown->geometry();
+      if (ru.left() > rb.left() && ru.left() <= rb.right() && ru.right() >= rb.right() - 1) {
+        rb.setRight(ru.left() - 1);
+        pBuddy->setGeometry(rb);
+      }
+      pUpDown->raise();
+    }
+  }
+  for (int i = 0; i < tmpl.nControls; ++i) {
+    if (tmpl.pControls[i].kind == DLG_GROUPBOX)
+      widgets[i]->lower();
+  }
+}
+
+QWidget* GetDlgItem(const QWidget* pDialog, int nId)
+{
+  if (!pDialog)
+    return nullptr;
+  return pDialog->findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+}
+
+QString GetDlgItemText(const QWidget* pDialog, int nId)
+{
+  QWidget* w = GetDlgItem(pDialog, nId);
+  if (auto* p = qobject_cast<QLineEdit*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    return p->toPlainText();
+  if (auto* p = qobject_cast<QLabel*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<QAbstractButton*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<QComboBox*>(w))
+    return p->currentText();
+  if (auto* p = qobject_cast<QGroupBox*>(w))
+    return p->title();
+  return QString();
+}
+
+void SetDlgItemText(QWidget* pDialog, int nId, const QString& strText)
+{
+  QWidget* w = GetDlgItem(pDialog, nId);
+  if (auto* p = qobject_cast<QLineEdit*>(w))
+    p->setText(strText);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    p->setPlainText(strText);
+  else if (auto* p = qobject_cast<QLabel*>(w))
+    p->setText(strText);
+  else if (auto* p = qobject_cast<QAbstractButton*>(w))
+    p->setText(strText);
+  else if (auto* p = qobject_cast<QComboBox*>(w); p && p->isEditable())
+    p->setEditText(strText);
+  else if (auto* p = qobject_cast<QGroupBox*>(w))
+    p->setTitle(strText);
+}
+
+void CheckRadioButton(QWidget* pDialog, int nFirst, int nLast, int nCheck)
+{
+  for (int id = nFirst; id <= nLast; ++id) {
+    auto* p = GetDlgItemAs<QAbstractButton>(pDialog, id);
+    if (!p)
+      continue;
+    // An exclusive group refuses to uncheck its checked button directly.
+    QButtonGroup* g = p->group();
+    const bool bExclusive = g && g->exclusive();
+    if (bExclusive && id != nCheck && p->isChecked())
+      g->setExclusive(false);
+    p->setChecked(id == nCheck);
+    if (bExclusive)
+      g->setExclusive(true);
+  }
+}
+
+int GetCheckedRadioButton(const QWidget* pDialog, int nFirst, int nLast)
+{
+  for (int id = nFirst; id <= nLast; ++id) {
+    auto* p = GetDlgItemAs<QAbstractButton>(pDialog, id);
+    if (p && p->isChecked())
+      return id;
+  }
+  return 0;
+}
+
+CUpDown::CUpDown(QWidget* pParent) : QWidget(pParent)
+{
+  auto* pLayout = new QVBoxLayout(this);
+  pLayout->setContentsMargins(0, 0, 0, 0);
+  pLayout->setSpacing(0);
+  m_pUp = new QToolButton(this);
+  m_pDown = new QToolButton(this);
+  for (QToolButton* b : {m_pUp, m_pDown}) {
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    pLayout->addWidget(b);
+  }
+  m_pUp->setArrowType(Qt::UpArrow);
+  m_pDown->setArrowType(Qt::DownArrow);
+  m_pUp->setObjectName(QStringLiteral("up"));
+  m_pDown->setObjectName(QStringLiteral("down"));
+  connect(m_pUp, &QToolButton::clicked, this, [this] { Step(+1); });
+  connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void CUpDown::SetBuddy(QLineEdit* pBuddy, bool bArrowKeys)
+{
+  if (m_pBuddy)
+    m_pBuddy->removeEventFilter(this);
+  m_pBuddy = pBuddy;
+  if (m_pBuddy && bArrowKeys)
+    m_pBuddy->installEventFilter(this);
+}
+
+void CUpDown::SetRange(int nLower, int nUpper)
+{
+  m_nLower = nLower;
+  m_nUpper = nUpper;
+}
+
+void CUpDown::SetPos(int nPos)
+{
+  m_nPos = qBound(qMin(m_nLower, m_nUpper), nPos, qMax(m_nLower, m_nUpper));
+  if (m_pBuddy)
+    m_pBuddy->setText(QString::number(m_nPos));
+  emit PositionChanged(m_nPos);
+}
+
+int CUpDown::GetPos() const
+{
+  if (m_pBuddy) {
+    bool bOk = false;
+    const int n = m_pBuddy->text().trimmed().toInt(&bOk);
+    if (bOk)
+      return n;
+  }
+  return m_nPos;
+}
+
+void CUpDown::Step(int nDelta)
+{
+  if (!isEnabled())
+    return;
+  const int nDir = m_nUpper >= m_nLower ? 1 : -1;
+  SetPos(GetPos() + nDelta * nDir);
+}
+
+bool CUpDown::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+  if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress) {
+    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+    if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {
+      Step(nKey == Qt::Key_Up ? +1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CUpDown::changeEvent(QEvent* pEvent)
+{
+  if (pEvent->type() == QEvent::EnabledChange) {
+    m_pUp->setEnabled(isEnabled());
+    m_pDown->setEnabled(isEnabled());
+  }
+  QWidget::changeEvent(pEvent);
+}
+
+}  // namespace platform
