@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// The open-file chooser. Filters come in the classic bar-separated form
+// ("Label|*.a;*.b|Label|*.c||").
+namespace platform {
+
+struct OpenFileRequest {
+  QString strTitle;
+  QString strDefaultExt;
+  QString strFilter;  // bar-separated pairs
+  bool bMustExist = true;
+};
+
+// Qt's filter list for a bar-separated filter: each label with its patterns
+// in parentheses, blank-separated (the label's own parentheses stay text).
+QStringList QtFilters(const QString& strBarFilter);
+
+// The chosen full path, or the empty string when cancelled.
+QString GetOpenFileName(QWidget* pParent, const OpenFileRequest& request);
+
+// While set, the hook answers instead of the user.
+void SetOpenFileHook(std::function<QString(const OpenFileRequest&)> hook);
+
+}  // namespace platform
