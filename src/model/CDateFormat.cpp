@@ -1,6 +1,8 @@
 #include "model/CDateFormat.h"
 
-#include <QLocale>
+#include <QStringList>
+
+#include "platform/LocalePictures.h"
 
 namespace {
 
@@ -72,12 +74,12 @@ void CDateFormat::SetPictureSource(std::function<DatePictures()> source)
 
 DatePictures CDateFormat::LocalePictures()
 {
-  // Qt's date pictures share the regional syntax (d..dddd, M..MMMM, yy,
-  // yyyy, quoted literals), so they pass through as they are.
-  const QLocale locale;
+  const platform::LocalePictures locale = platform::CurrentLocalePictures();
   DatePictures pictures;
-  pictures.shortPicture = locale.dateFormat(QLocale::ShortFormat);
-  pictures.longPicture = locale.dateFormat(QLocale::LongFormat);
+  pictures.shortPicture = locale.strShortDate;
+  pictures.longPicture = locale.strLongDate;
+  // The separator is the first character of the short picture outside
+  // quotes that is neither a picture letter nor a blank.
   bool bQuoted = false;
   for (QChar c : pictures.shortPicture) {
     if (c == QLatin1Char('\'')) {
@@ -205,7 +207,10 @@ bool CDateFormat::BuildLong(const QString& strPicture)
   bool bMonth = false, bDay = false, bYear = false;
   bool bOrderSet = false;
   bool bAfterLeadingWeekday = false;
-  qsizetype nCut = 0;  // no-year length before the literal that precedes the year
+  // No-year length before the literals that precede the year, so that the
+  // no-year pattern never ends with the year's separator.
+  qsizetype nCut = 0;
+  bool bPrevLiteral = false;
   const qsizetype n = strPicture.size();
   qsizetype pos = 0;
   while (pos < n) {
@@ -215,6 +220,7 @@ bool CDateFormat::BuildLong(const QString& strPicture)
       while (pos + run < n && strPicture[pos + run] == c) ++run;
       pos += run;
       bAfterLeadingWeekday = false;
+      bPrevLiteral = false;
       if (c == QLatin1Char('M')) {
         if (bMonth || run > 4)
           return false;
@@ -273,8 +279,9 @@ bool CDateFormat::BuildLong(const QString& strPicture)
       while (lead < literal.size() && literal[lead] == QLatin1Char(' ')) ++lead;
       literal.remove(0, lead);
     }
-    if (!bYear)
+    if (!bYear && !bPrevLiteral)
       nCut = m_szLongNoYear.size();
+    bPrevLiteral = true;
     m_szLong += Escaped(literal);
     m_szLongNoYear += Escaped(literal);
   }

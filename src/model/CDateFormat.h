@@ -33,9 +33,10 @@ class CDateFormat {
   static CDateFormat& Instance();
 
   // Where Load() takes its pictures from. An empty function restores the
-  // user's locale.
+  // default, LocalePictures().
   static void SetPictureSource(std::function<DatePictures()> source);
-  // The locale's pictures in the regional picture syntax.
+  // The user's date pictures (platform::CurrentLocalePictures, which tests
+  // can also replace) with the separator derived from the short picture.
   static DatePictures LocalePictures();
 
   struct Arg {
