@@ -12,7 +12,12 @@ class CPOPAccount : public CObject {
 
   const CRuntimeClass* GetRuntimeClass() const override { return &classCPOPAccount; }
   void Serialize(CArchive& ar) override;
-  bool operator==(const CPOPAccount&) const = default;
+  bool operator==(const CPOPAccount& o) const
+  {
+    return m_strAccount1 == o.m_strAccount1 && m_strAccount2 == o.m_strAccount2 &&
+           m_strAccount3 == o.m_strAccount3 && m_strAccount4 == o.m_strAccount4 &&
+           m_nAccount1 == o.m_nAccount1 && m_nAccount2 == o.m_nAccount2;
+  }
 
   QString m_strAccount1;
   QString m_strAccount2;

@@ -1,0 +1,148 @@
+#include "model/CAlarmFile.h"
+
+#include <QFile>
+#include <vector>
+
+void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& list,
+                    const CActions& actionsDefault)
+{
+  ar << nChangeCount;
+  ar.WriteCount(static_cast<std::uint32_t>(list.size()));
+  for (const auto& pItem : list) ar.WriteObject(pItem.get());
+  ar.WriteClass(&CActions::classCActions);
+  const_cast<CActions&>(actionsDefault).Serialize(ar);
+}
+
+void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
+{
+  ar.SetFileVersion(nFileVersion);
+  CAlarmFileContents read;
+  read.actionsDefault = contents.actionsDefault;
+  ar >> read.nChangeCount;
+  const std::uint32_t nCount = ar.ReadCount();
+  // Every entry takes at least its two-byte tag.
+  ar.CheckAvailable(static_cast<std::uint64_t>(nCount) * 2);
+  // Old records are converted; they stay alive to the end because later
+  // entries may refer to them by index.
+  std::vector<std::unique_ptr<CObject>> oldRecords;
+  for (std::uint32_t i = 0; i < nCount; ++i) {
+    CArchive::ReadObjectResult r = ar.ReadObject();
+    if (r.pObject == nullptr)
+      continue;  // a null entry holds no item
+    if (r.pClass == &CAlarmInfo::classCAlarmInfo) {
+      auto* pItem = static_cast<CAlarmInfo*>(r.pObject);
+      if (r.pNew) {
+        r.pNew.release();
+        read.list.emplace_back(pItem);
+      } else {
+        // A second reference to one record: the list owns each item once.
+        read.list.push_back(std::make_unique<CAlarmInfo>(*pItem));
+      }
+    } else if (r.pClass == &COldAlarmInfo::classCOldAlarmInfo) {
+      const auto* pOld = static_cast<const COldAlarmInfo*>(r.pObject);
+      read.list.push_back(std::make_unique<CAlarmInfo>(pOld->ToAlarmInfo()));
+      if (r.pNew)
+        oldRecords.push_back(std::move(r.pNew));
+    } else {
+      throw CArchiveException(CArchiveException::badClass, "alarm file: not an alarm record");
+    }
+  }
+  if (nFileVersion >= 3) {
+    ar.ReadClass(&CActions::classCActions);
+    read.actionsDefault.Serialize(ar);
+  } else if (nFileVersion == 2) {
+    read.actionsDefault.Serialize(ar);
+  }
+  contents = std::move(read);
+}
+
+namespace {
+
+// Reads sequentially from the start of the data, like raw file reads.
+class CByteReader {
+public:
+  explicit CByteReader(const QByteArray& data)
+      : m_p(reinterpret_cast<const unsigned char*>(data.constData())), m_nSize(data.size())
+  {
+  }
+  bool Read(char* p, int n)
+  {
+    if (n < 0 || m_nSize - m_pos < n)
+      return false;
+    for (int i = 0; i < n; ++i)
+      p[i] = static_cast<char>(m_p[m_pos + i]);
+    m_pos += n;
+    return true;
+  }
+
+private:
+  const unsigned char* m_p;
+  qsizetype m_nSize;
+  qsizetype m_pos = 0;
+};
+
+// Sizes of empty files of versions 1 and 2 decide at once; 0 means "look
+// at the bytes".
+int SniffBySize(qint64 nSize)
+{
+  if (nSize == 6)
+    return 1;
+  if (nSize == 60)
+    return 2;
+  if (nSize < 61)
+    return 1;
+  return 0;
+}
+
+// The head of a file of at least 61 bytes.
+int SniffHead(const QByteArray& data)
+{
+  CByteReader in(data);
+  char buf[256];
+  if (!in.Read(buf, 34))
+    return 1;
+  // Byte 8 is the low byte of the first class record's schema.
+  if (static_cast<signed char>(buf[8]) > 1)
+    return static_cast<signed char>(buf[8]);
+  // A schema-1 record of version 1 or 2: walk over its fields to the bytes
+  // after it, which are the next record's tag in version 1 and the action
+  // set in version 2.
+  auto skipString = [&]() {
+    char len = 0;
+    if (!in.Read(&len, 1))
+      return false;
+    // A negative count cannot be read; treat the file as the oldest form.
+    const int n = static_cast<signed char>(len) + 1;
+    return n >= 0 && in.Read(buf, n);
+  };
+  if (!skipString() || !in.Read(buf, 3) || !skipString() || !in.Read(buf, 20) || !in.Read(buf, 6))
+    return 1;
+  if (static_cast<unsigned char>(buf[0]) == 0x01 && static_cast<unsigned char>(buf[1]) == 0x80)
+    return 1;
+  return 2;
+}
+
+}  // namespace
+
+int SniffFileVersionOfBytes(const QByteArray& data)
+{
+  const int nBySize = SniffBySize(data.size());
+  return nBySize != 0 ? nBySize : SniffHead(data);
+}
+
+int SniffFileVersion(const QString& strPath)
+{
+  if (strPath.isEmpty())
+    return 1;
+  QFile file(strPath);
+  if (!file.open(QIODevice::ReadOnly))
+    return 1;
+  const int nBySize = SniffBySize(file.size());
+  if (nBySize != 0)
+    return nBySize;
+  // The longest walk over the head: 34 + 1 + 128 + 3 + 1 + 128 + 20 + 6 bytes.
+  const QByteArray head = file.read(321);
+  if (file.error() != QFileDevice::NoError)
+    return 1;
+  return SniffHead(head);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <list>
+#include <memory>
+
+#include "model/CActions.h"
+#include "model/CAlarmInfo.h"
+#include "model/CArchive.h"
+
+// The alarm list as the file holds it. The list owns its items.
+using CAlarmList = std::list<std::unique_ptr<CAlarmInfo>>;
+
+// Top level of the alarm file: the change counter, the list of tagged
+// records, the default action set.
+void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& list,
+                    const CActions& actionsDefault);
+
+struct CAlarmFileContents {
+  std::int32_t nChangeCount = 0;
+  CAlarmList list;
+  CActions actionsDefault;
+};
+
+// Reads with the layout of nFileVersion (1, 2 or 3; it decides the default
+// action set and old records). The default action set keeps the value in
+// contents for version 1. Throws CArchiveException; on a throw nothing read
+// is kept, since the caller's contents are only filled at the end.
+void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents);
+
+// The stored format version of a file (1, 2 or 3), judged from its first
+// bytes; every problem gives 1.
+int SniffFileVersion(const QString& strPath);
+int SniffFileVersionOfBytes(const QByteArray& data);
