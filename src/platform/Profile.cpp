@@ -140,3 +140,34 @@ QString SystemDefaultSoundFile()
 }
 
 }  // namespace platform
+
+namespace platform {
+namespace {
+const QString kRecent = QStringLiteral("Recent File List");
+constexpr int kMaxRecent = 4;
+
+QString RecentEntry(int n)
+{
+  return QStringLiteral("File%1").arg(n);
+}
+}  // namespace
+
+QString GetRecentFile(int nIndex)
+{
+  return GetProfileString(kRecent, RecentEntry(nIndex));
+}
+
+void AddToRecentFileList(const QString& strPath)
+{
+  QStringList files{strPath};
+  for (int i = 1; i <= kMaxRecent; ++i) {
+    const QString f = GetRecentFile(i);
+    if (!f.isEmpty() && f != strPath)
+      files << f;
+  }
+  for (int i = 1; i <= kMaxRecent; ++i) {
+    if (i <= files.size())
+      WriteProfileString(kRecent, RecentEntry(i), files[i - 1]);
+  }
+}
+}  // namespace platform

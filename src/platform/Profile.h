@@ -39,3 +39,10 @@ bool WriteDefault(const QString& strKey, const QString& strValue);
 QString SystemDefaultSoundFile();
 
 }  // namespace platform
+
+namespace platform {
+// The most-recently-used file list (section "Recent File List", "File1" the
+// newest), at most 4 entries.
+QString GetRecentFile(int nIndex);  // 1-based; empty when missing
+void AddToRecentFileList(const QString& strPath);
+}  // namespace platform
