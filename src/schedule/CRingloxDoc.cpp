@@ -1,0 +1,260 @@
+#include "schedule/CRingloxDoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "model/CArchive.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+CRingloxDoc::CRingloxDoc()
+    : m_nViewRange(platform::GetProfileInt(QStringLiteral("Settings"), QStringLiteral("ViewRange"),
+                                           ID_VIEW_ALL))
+{
+}
+
+CRingloxDoc::~CRingloxDoc() = default;
+
+QString CRingloxDoc::DefaultPathName()
+{
+  // The user's data directory: the program's own directory is not writable
+  // in a normal install.
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return base + QStringLiteral("/Tarnwick/Ringlox Pro/Ringlox Pro.vuz");
+}
+
+void CRingloxDoc::UpdateAllViews()
+{
+  if (m_pView != nullptr)
+    m_pView->OnDocumentChanged();
+}
+
+CAlarmInfo* CRingloxDoc::AddAlarm(const CAlarmInfo& item)
+{
+  auto pNew = std::make_unique<CAlarmInfo>(item);
+  CAlarmInfo* p = pNew.get();
+  auto it = m_listAlarms.begin();
+  while (it != m_listAlarms.end() && (*it)->m_timeAlarm < p->m_timeAlarm) ++it;
+  m_listAlarms.insert(it, std::move(pNew));
+  ++m_nChangeCount;
+  UpdateAllViews();
+  SaveAlarms();
+  if (m_pView != nullptr)
+    m_pView->FillList(p, LIST_ALL_KINDS);
+  return p;
+}
+
+void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
+{
+  auto it = m_listAlarms.begin();
+  while (it != m_listAlarms.end() && it->get() != pItem) ++it;
+  if (it == m_listAlarms.end())
+    return;  // not ours: nothing to delete
+  std::unique_ptr<CAlarmInfo> pOwned = std::move(*it);
+  m_listAlarms.erase(it);
+  if (m_pView != nullptr)
+    m_pView->DeleteRow(pItem);
+  pOwned.reset();
+  --m_nChangeCount;
+  UpdateAllViews();
+  SaveAlarms();
+}
+
+namespace {
+
+bool CanRing(const CAlarmInfo& a)
+{
+  return !a.m_bComplete && a.m_nType != TYPE_TIMER && a.m_nType != TYPE_NOTE;
+}
+
+// A recurring alarm or reminder overdue at start-up: on to the first
+// occurrence after now, or complete. Every step must move the time forward,
+// so the loop ends whatever the rule's values are.
+void CatchUp(CAlarmInfo& a, CTime now)
+{
+  a.SetType(TYPE_RECURRING);
+  bool bEndAhead = false;
+  try {
+    bEndAhead = a.m_dateEnd.IsAfter(now);
+  } catch (const CTimeError&) {
+    bEndAhead = false;  // an end date the calendar cannot place has passed
+  }
+  if (!bEndAhead) {
+    a.SetComplete(true);
+    return;
+  }
+  // Fixed-length rules jump close to now first, so that a long absence does
+  // not cost one step per interval.
+  const std::int64_t kUnit[] = {60, 3600, 86400};
+  if (a.m_nRecurType >= RECUR_MINUTES && a.m_nRecurType <= RECUR_DAYS && a.m_nEvery > 0) {
+    const std::int64_t nStep = a.m_nEvery * kUnit[a.m_nRecurType];
+    std::int64_t nGap = 0;
+    if (!__builtin_sub_overflow(now.GetTime(), a.m_timeOccurrence.GetTime(), &nGap) &&
+        nGap > 2 * nStep)
+      a.m_timeOccurrence = CTime(a.m_timeOccurrence.GetTime() + (nGap / nStep - 1) * nStep);
+  }
+  // Progress is judged on the occurrence: a reminder's delayed time may lie
+  // after the next occurrence.
+  constexpr int kMaxSteps = 1000000;
+  for (int nSteps = 0;; ++nSteps) {
+    const CTime before = a.m_timeOccurrence;
+    bool bStepped = false;
+    try {
+      bStepped = a.ScheduleNext();
+    } catch (const CTimeError&) {
+      bStepped = false;
+    }
+    if (!bStepped || a.m_timeOccurrence <= before || nSteps >= kMaxSteps) {
+      a.SetComplete(true);
+      return;
+    }
+    if (!a.IsDue(now))
+      break;
+  }
+  if (a.m_dateEnd.m_lJulian < a.GetAlarmDate().m_lJulian)
+    a.SetComplete(true);
+}
+
+}  // namespace
+
+CAlarmInfo* CRingloxDoc::GetNextDue() const
+{
+  CAlarmInfo* pBest = nullptr;
+  for (const auto& p : m_listAlarms)
+    if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
+      pBest = p.get();
+  return pBest;
+}
+
+int CRingloxDoc::CountDue() const
+{
+  const CTime now = CTime::GetCurrentTime();
+  int n = 0;
+  for (const auto& p : m_listAlarms)
+    if (CanRing(*p) && p->IsDue(now))
+      ++n;
+  return n;
+}
+
+void CRingloxDoc::SkipPastDue()
+{
+  const CTime now = CTime::GetCurrentTime();
+  bool bChanged = false;
+  for (const auto& p : m_listAlarms) {
+    if (!CanRing(*p) || !p->IsDue(now))
+      continue;
+    if (p->m_nType == TYPE_RECURRING || p->m_nType == TYPE_REMINDER)
+      CatchUp(*p, now);
+    else
+      p->SetComplete(true);
+    bChanged = true;
+  }
+  // One save for all changed items: the file ends the same, and a failing
+  // disk shows its message once rather than once per item.
+  if (bChanged)
+    SaveAlarms();
+}
+
+bool CRingloxDoc::SaveAlarms()
+{
+  if (m_strPathName.isEmpty())
+    m_strPathName = DefaultPathName();
+  if (OnSaveDocument(m_strPathName))
+    return true;
+  platform::AfxMessageBox(QStringLiteral("Unable to save data!"), platform::MB_OK);
+  return false;
+}
+
+bool CRingloxDoc::OnSaveDocument(const QString& strPath)
+{
+  QDir().mkpath(QFileInfo(strPath).absolutePath());
+  // The previous file stays until the new one is complete.
+  QSaveFile file(strPath);
+  if (!file.open(QIODevice::WriteOnly))
+    return false;
+  try {
+    CArchive ar(&file, CArchive::store);
+    Serialize(ar);
+    ar.Flush();
+  } catch (const CArchiveException&) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
+{
+  m_bAutoDelete = values.m_bAutoDelete;
+  m_bAutoMinimize = values.m_bAutoMinimize;
+  m_bCycleSound = values.m_bCycleSound;
+  m_nDefRemindAmt = values.m_nDefRemindAmt;
+  m_nDefRemindUnits = values.m_nDefRemindUnits;
+  m_nDefCountdownAmt = values.m_nDefCountdownAmt;
+  m_nDefCountdownUnits = values.m_nDefCountdownUnits;
+  m_nDateFormat = values.m_nDateFormat;
+  m_nTimeFormat = values.m_nTimeFormat;
+}
+
+void CRingloxDoc::ReloadSettings()
+{
+  m_nChangeCount = 0;
+  CAlarmRegValues values;
+  LoadSettings(values);
+  ApplySettings(values);
+}
+
+bool CRingloxDoc::OnNewDocument()
+{
+  DeleteContents();
+  m_strPathName.clear();
+  ReloadSettings();
+  return true;
+}
+
+bool CRingloxDoc::OnOpenDocument(const QString& strPath)
+{
+  DeleteContents();
+  QFile file(strPath);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  try {
+    CArchive ar(&file, CArchive::load);
+    Serialize(ar);
+  } catch (const CArchiveException&) {
+    DeleteContents();
+    return false;
+  }
+  m_strPathName = strPath;
+  ReloadSettings();
+  return true;
+}
+
+bool CRingloxDoc::OpenFile(const QString& strPath)
+{
+  m_nFileVersion = SniffFileVersion(strPath);
+  return OnOpenDocument(strPath);
+}
+
+void CRingloxDoc::DeleteContents()
+{
+  while (!m_listAlarms.empty()) m_listAlarms.pop_front();
+}
+
+void CRingloxDoc::Serialize(CArchive& ar)
+{
+  if (ar.IsStoring()) {
+    StoreAlarmFile(ar, m_nChangeCount, m_listAlarms, m_actionsDefault);
+    return;
+  }
+  CAlarmFileContents contents;
+  contents.actionsDefault = m_actionsDefault;
+  LoadAlarmFile(ar, m_nFileVersion, contents);
+  DeleteContents();
+  m_nChangeCount = contents.nChangeCount;
+  m_listAlarms = std::move(contents.list);
+  m_actionsDefault = contents.actionsDefault;
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "model/CActions.h"
+#include "model/CAlarmFile.h"
+#include "model/CAlarmInfo.h"
+#include "model/CAlarmRegValues.h"
+#include "schedule/IAlarmListView.h"
+
+class CArchive;
+
+// View range command ids (m_nViewRange).
+enum : int {
+  ID_VIEW_TODAY = 32797,
+  ID_VIEW_THISWEEK = 32798,
+  ID_VIEW_THISMONTH = 32799,
+  ID_VIEW_THISYEAR = 32800,
+  ID_VIEW_ALL = 32801,
+};
+
+// The program's one document: owns every item, the default action set and
+// the copies of the settings the scheduler and the list need. Writes itself
+// to the alarm file after every change.
+class CRingloxDoc {
+ public:
+  CRingloxDoc();
+  CRingloxDoc(const CRingloxDoc&) = delete;
+  CRingloxDoc& operator=(const CRingloxDoc&) = delete;
+  ~CRingloxDoc();
+
+  // Inserts a copy before the first item due at the same time or later,
+  // saves, and rebuilds the view with it selected. Returns the document's copy.
+  CAlarmInfo* AddAlarm(const CAlarmInfo& item);
+  // pItem must be in the list; it is deleted.
+  void RemoveAlarm(CAlarmInfo* pItem);
+  // Earliest item that is neither complete, a timer nor a note (first in
+  // list order among equal times), due or not; null when none.
+  CAlarmInfo* GetNextDue() const;
+  int CountDue() const;
+  // Moves every overdue item on without ringing it: recurring alarms and
+  // reminders to their first occurrence after now (or complete), all other
+  // kinds complete.
+  void SkipPastDue();
+  // Saves to the current path (the default path when none is set). A failed
+  // save shows "Unable to save data!" and returns false; the items stay.
+  bool SaveAlarms();
+  void ApplySettings(const CAlarmRegValues& values);
+  void ReloadSettings();
+
+  // The framework's document services.
+  bool OnNewDocument();
+  // Reads the file with the layout of m_nFileVersion. On failure the list is
+  // empty, the default action set and path are unchanged, and false returned.
+  bool OnOpenDocument(const QString& strPath);
+  // m_nFileVersion = SniffFileVersion(strPath), then OnOpenDocument.
+  bool OpenFile(const QString& strPath);
+  bool OnSaveDocument(const QString& strPath);
+  void DeleteContents();
+  // Top level of the file, both directions. Throws CArchiveException; when
+  // loading fails nothing of the file is kept.
+  void Serialize(CArchive& ar);
+
+  const QString& GetPathName() const { return m_strPathName; }
+  void SetPathName(const QString& strPath) { m_strPathName = strPath; }
+  // The alarm file in the user's data directory.
+  static QString DefaultPathName();
+
+  static int SniffFileVersion(const QString& strPath) { return ::SniffFileVersion(strPath); }
+
+  const CAlarmList& GetAlarms() const { return m_listAlarms; }
+
+  IAlarmListView* m_pView = nullptr;
+  CAlarmList m_listAlarms;
+  bool m_bAutoDelete = false;
+  bool m_bAutoMinimize = false;
+  std::int32_t m_nChangeCount = 0;
+  std::int32_t m_nDefRemindAmt = 0;
+  std::int32_t m_nDefRemindUnits = 0;
+  std::int32_t m_nDefCountdownAmt = 0;
+  std::int32_t m_nDefCountdownUnits = 0;
+  CActions m_actionsDefault;
+  std::int32_t m_nDateFormat = 0;
+  std::int32_t m_nTimeFormat = 0;
+  std::int32_t m_nViewRange = ID_VIEW_ALL;
+  bool m_bCycleSound = false;
+  std::int32_t m_nFileVersion = 1;
+
+ private:
+  void UpdateAllViews();
+
+  QString m_strPathName;
+};
