@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// Sets the computer's clock from an RFC 868 time server and tells the user
+// the old and the new time.
+class CClockSync {
+ public:
+  static constexpr std::uint16_t kDefaultPort = 37;
+  static constexpr int kDefaultTimeoutMs = 20000;
+
+  // nPort and nTimeoutMs exist for tests; the program uses the defaults. The
+  // time-out bounds the connect and the wait for the reply, so a server that
+  // accepts and stays silent is given up.
+  explicit CClockSync(std::uint16_t nPort = kDefaultPort, int nTimeoutMs = kDefaultTimeoutMs)
+      : m_nPort(nPort), m_nTimeoutMs(nTimeoutMs)
+  {
+  }
+  virtual ~CClockSync() = default;
+
+  // An empty host means the TimeServer setting.
+  bool SyncClock(const QString& strHost);
+
+  // The server's 32-bit count of seconds since 1900 as seconds since 1970,
+  // modulo 2^32 so that values after the 2036 wrap land before 2106.
+  static std::int64_t ServerSecondsToUnix(std::uint32_t nServerSeconds);
+
+ private:
+  std::uint16_t m_nPort;
+  int m_nTimeoutMs;
+};

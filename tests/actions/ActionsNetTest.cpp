@@ -1,0 +1,180 @@
+// The e-mail and web actions: settings, messages and the wait cursor.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "NetPeers.h"
+#include "actions/CActionsNet.h"
+#include "model/CActions.h"
+#include "model/CAlarmRegValues.h"
+#include "platform/AddressTable.h"
+#include "platform/MessageBox.h"
+
+using netpeers::ScriptedServer;
+
+extern const QByteArray kHttpRecorder;  // WebPostTest.cpp
+
+namespace {
+// Notes the cursor at the moment a repaint request reaches it; the SMTP
+// socket serves repaint requests while it waits.
+class CursorProbe : public QObject {
+ public:
+  bool event(QEvent* e) override
+  {
+    if (e->type() == QEvent::UpdateRequest) {
+      m_bSeen = true;
+      const QCursor* c = QGuiApplication::overrideCursor();
+      m_bWait = c && c->shape() == Qt::WaitCursor;
+      return true;
+    }
+    return QObject::event(e);
+  }
+  bool m_bSeen = false;
+  bool m_bWait = false;
+};
+
+class ActionsNet : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    CAlarmRegValues values;
+    LoadSettings(values);
+    values.m_strSMTPServer = QStringLiteral("127.0.0.1");
+    SaveSettings(values);
+    ActionsNetConfig().nSmtpWatchdogMs = 300;
+    ActionsNetConfig().nHttpTimeoutMs = 5000;
+  }
+  void TearDown() override
+  {
+    ActionsNetConfig() = CActionsNetConfig();
+    platform::SetAddressTableSource({});
+  }
+
+  static CActions EmailAction()
+  {
+    CActions actions;
+    CMsg msg;
+    msg.m_strToAddress = QStringLiteral("to@example.com");
+    msg.m_strBody = QStringLiteral("Wake up");
+    actions.SetEmail(msg);
+    return actions;
+  }
+
+  static std::vector<ScriptedServer::Step> Upto(const char* rcptReply)
+  {
+    return {ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
+            ScriptedServer::Send("250 hello\r\n"), ScriptedServer::Line(),
+            ScriptedServer::Send("250 ok\r\n"),    ScriptedServer::Line(),
+            ScriptedServer::Send(rcptReply),       ScriptedServer::Line(),
+            ScriptedServer::Send("354 go\r\n"),    ScriptedServer::Data(),
+            ScriptedServer::Send("250 done\r\n"),  ScriptedServer::Line(),
+            ScriptedServer::Send("221 bye\r\n")};
+  }
+
+  platform::ScriptedMessageBoxes m_boxes;
+};
+}  // namespace
+
+TEST_F(ActionsNet, DeliveredEmailShowsNothing)
+{
+  ScriptedServer server(Upto("250 ok\r\n"));
+  ActionsNetConfig().nSmtpPort = server.Port();
+  CActions actions = EmailAction();
+  EXPECT_TRUE(actions.SendEmail());
+  EXPECT_NE(server.Received().find("RCPT TO:<to@example.com>\r\n"), std::string::npos);
+  EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(ActionsNet, RefusedEmailShowsTheServersReply)
+{
+  ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
+                         ScriptedServer::Send("250 hello\r\n"), ScriptedServer::Line(),
+                         ScriptedServer::Send("250 ok\r\n"), ScriptedServer::Line(),
+                         ScriptedServer::Send("550 no such user\r\n"), ScriptedServer::Line(),
+                         ScriptedServer::Send("221 bye\r\n")});
+  ActionsNetConfig().nSmtpPort = server.Port();
+  CActions actions = EmailAction();
+  EXPECT_FALSE(actions.SendEmail());
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_EQ(m_boxes.Calls()[0].strText, QStringLiteral("550 no such user\r\n"));
+  EXPECT_EQ(m_boxes.Calls()[0].nType & platform::MB_TYPEMASK, platform::MB_OK);
+}
+
+TEST_F(ActionsNet, NoServerShowsTheConnectText)
+{
+  ActionsNetConfig().nSmtpPort = netpeers::ClosedPort();
+  CActions actions = EmailAction();
+  EXPECT_FALSE(actions.SendEmail());
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_EQ(m_boxes.Calls()[0].strText, QStringLiteral("Unable to connect to SMTP socket."));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ActionsNet, SilentServerCountsAsSentAndShowsNothing)
+{
+  ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
+                         ScriptedServer::Send("250 hello\r\n")});
+  ActionsNetConfig().nSmtpPort = server.Port();
+  CActions actions = EmailAction();
+  EXPECT_TRUE(actions.SendEmail());
+  EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(ActionsNet, WaitCursorWhileTheEmailIsSent)
+{
+  ScriptedServer server({ScriptedServer::Pause(100), ScriptedServer::Send("554 closed\r\n")});
+  ActionsNetConfig().nSmtpPort = server.Port();
+  CursorProbe probe;
+  QCoreApplication::postEvent(&probe, new QEvent(QEvent::UpdateRequest));
+  CActions actions = EmailAction();
+  EXPECT_FALSE(actions.SendEmail());
+  EXPECT_TRUE(probe.m_bSeen);
+  EXPECT_TRUE(probe.m_bWait);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ActionsNet, WebPostRefusedWhenNotConnected)
+{
+  platform::SetAddressTableSource([] {
+    return std::optional(std::vector<platform::IPv4Address>{{0, 0, 0, 0}, {127, 0, 0, 1}});
+  });
+  netpeers::Listener listener;
+  ActionsNetConfig().nHttpPort = listener.Port();
+  CActions actions;
+  actions.SetWeb(QStringLiteral("http://127.0.0.1/x"), QStringLiteral("a=1"));
+  EXPECT_FALSE(actions.PostToWeb());
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_EQ(m_boxes.Calls()[0].strText,
+            QStringLiteral("Unable to post to the web - not connected"));
+  EXPECT_FALSE(listener.HadConnection());
+}
+
+TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
+{
+  netpeers::PythonPeer peer;
+  QString why;
+  if (!peer.Start(kHttpRecorder, {}, why))
+    GTEST_SKIP() << "Python HTTP peer could not start: " << why.toStdString();
+  platform::SetAddressTableSource([] {
+    return std::optional(std::vector<platform::IPv4Address>{{127, 0, 0, 1}, {192, 168, 1, 5}});
+  });
+  ActionsNetConfig().nHttpPort = peer.Port();
+
+  CActions actions;
+  actions.SetWeb(QStringLiteral("http://127.0.0.1/Alarm"), QStringLiteral("who=me&when=now"));
+  EXPECT_TRUE(actions.PostToWeb());
+  const QJsonObject post = QJsonDocument::fromJson(peer.ReadLine(5000).mid(5)).object();
+  EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/alarm"));
+  EXPECT_EQ(QByteArray::fromHex(post[QLatin1String("body")].toString().toLatin1()),
+            QByteArray("who=me&when=now"));
+
+  actions.SetWeb(QStringLiteral("http://127.0.0.1/missing"), QStringLiteral("a=1"));
+  EXPECT_FALSE(actions.PostToWeb());
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
