@@ -52,10 +52,16 @@ void CAlarmDlg::OnOK()
   const QString strTimeDate = m_strTimeDate;
   const QString strDescription = m_strDescription;
   const int nRemind = m_nRemind;
+  const unsigned nRemindAmt = m_nRemindAmt;
+  const int nRemindUnits = m_nRemindUnits;
+  const int bReplay = m_bReplay;
   if (!UpdateData(true)) {
     m_strTimeDate = strTimeDate;
     m_strDescription = strDescription;
     m_nRemind = nRemind;
+    m_nRemindAmt = nRemindAmt;
+    m_nRemindUnits = nRemindUnits;
+    m_bReplay = bReplay;
     return;
   }
   QDialog::accept();
