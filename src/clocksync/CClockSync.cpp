@@ -42,12 +42,10 @@ bool CClockSync::SyncClock(const QString& strHostIn)
     strHost = values.m_strTimeServer;
   }
 
-  const platform::TimeZoneInfo zone = platform::QueryTimeZone(platform::NowSeconds());
-  if (zone.nState == platform::TimeZoneInfo::Failed) {
+  if (platform::QueryTimeZone(platform::NowSeconds()).nState == platform::TimeZoneInfo::Failed) {
     Show(QStringLiteral("Unable to determine Time Zone"));
     return false;
   }
-  const int nBias = zone.EffectiveBias();
 
   const QString strNoConnect = QStringLiteral("Unable to Connect to %1").arg(strHost);
   platform::CBlockingSocket sock;
@@ -76,7 +74,13 @@ bool CClockSync::SyncClock(const QString& strHostIn)
   const std::int64_t seconds = ServerSecondsToUnix(nNumber);
 
   // The server's time as local calendar fields, then back to UTC through
-  // the zone bias, as the clock is set in UTC.
+  // the zone bias, as the clock is set in UTC. The bias is the one in force
+  // at the server's time: a clock that is wrong across a daylight-saving
+  // change would otherwise be set an hour off.
+  platform::TimeZoneInfo zone = platform::QueryTimeZone(seconds);
+  if (zone.nState == platform::TimeZoneInfo::Failed)
+    zone = platform::QueryTimeZone(platform::NowSeconds());
+  const int nBias = zone.EffectiveBias();
   std::tm local{};
   const std::time_t tt = static_cast<std::time_t>(seconds);
   platform::SystemTime st;
