@@ -42,9 +42,9 @@ QString DdxMessageMaxChars(int nMax)
 }
 
 namespace {
-void ShowValidationMessage(QWidget* pParent, const QString& strMessage)
+void ShowValidationMessage(QWidget* pParent, const QString& strMessage, unsigned nIcon)
 {
-  MessageBox(pParent, strMessage, QString(), MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(pParent, strMessage, QString(), MB_OK | (nIcon & MB_ICONMASK));
 }
 }  // namespace
 
@@ -54,12 +54,12 @@ QWidget* CDataExchange::PrepareCtrl(int nId)
   return GetDlgItem(m_pDlgWnd, nId);
 }
 
-void CDataExchange::Fail(const QString& strMessage)
+void CDataExchange::Fail(const QString& strMessage, unsigned nIcon)
 {
   if (m_bFailed)
     return;
   m_bFailed = true;
-  ShowValidationMessage(m_pDlgWnd, strMessage);
+  ShowValidationMessage(m_pDlgWnd, strMessage, nIcon);
   QWidget* w = GetDlgItem(m_pDlgWnd, m_nIdLastControl);
   if (!w)
     return;

@@ -27,9 +27,10 @@ class CDataExchange {
   int LastControl() const { return m_nIdLastControl; }
   // Remembers nId as the field later checks refer to; the control or nullptr.
   QWidget* PrepareCtrl(int nId);
-  // Shows strMessage (exclamation icon, OK), focuses the last control
-  // (selecting an edit's text) and fails the pass.
-  void Fail(const QString& strMessage);
+  // Shows strMessage (OK; nIcon a message-box icon, exclamation unless
+  // given), focuses the last control (selecting an edit's text) and fails
+  // the pass.
+  void Fail(const QString& strMessage, unsigned nIcon = 0x0030);
 
  private:
   int m_nIdLastControl = 0;
