@@ -1,13 +1,393 @@
 #include "app/CRingloxApp.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+
+#include "Strings.h"
+#include "model/CActions.h"
+#include "model/CAlarmRegValues.h"
+#include "platform/ActivationChannel.h"
+#include "platform/FileChooser.h"
+#include "platform/InstanceMarker.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/SoundPlayer.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CRingloxView.h"
+#include "shell/CMainFrame.h"
+
+namespace {
+const QString kActivationMessage = QStringLiteral("Ringlox Application Registered String");
+const QString kLegacyMarker =
+    QStringLiteral("This string represents Ringlox Lite being currently loaded.");
+const QString kSchemeApps = QStringLiteral("AppEvents\\Schemes\\Apps");
+
+const char* const kMediaFilter =
+    "Media Files (all "
+    "types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*."
+    "m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audio Files "
+    "(*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|Movie Files "
+    "(*.mpeg;*.mpg;*.m1v;*.mp2;*.mpa;*.mpe)|*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg|MP3 Files "
+    "(*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime Files (*.mov;*.qt)|*.mov;*.qt|Video Files "
+    "(*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft "
+    "streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; "
+    "*.midi; *.rmi|All Files (*.*)|*.*||";
+const char* const kProgramFilter =
+    "Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications "
+    "(*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts "
+    "(*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All "
+    "Files (*.*)|*.*||";
+const char* const kAnyFilter = "All files (*.*)|*.*||";
+
+// SIGTERM and SIGINT end the program as a confirmed Exit does: the handler
+// only wakes the event loop, which closes the frame and quits.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+  const char c = 1;
+  [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+
+void InstallSignalHandlers(CRingloxApp& app)
+{
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+    return;
+  auto* pNotifier =
+      new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [&app, pNotifier] {
+    pNotifier->setEnabled(false);
+    char c;
+    [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
+    app.CloseMainFrame();
+    QCoreApplication::quit();
+  });
+  struct sigaction sa = {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool HaveDisplay()
+{
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+// Command line
+
+void CMyCommandLineInfo::ParseParam(const QString& strParam, bool bFlag, bool /*bLast*/)
+{
+  if (bFlag && strParam == QLatin1String("r"))
+    m_bRemoveMarkers = true;
+}
+
+void CMyCommandLineInfo::ParseCommandLine(const QStringList& args)
+{
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    const bool bFlag = a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1Char('/'));
+    ParseParam(bFlag ? a.mid(1) : a, bFlag, i == args.size() - 1);
+  }
+}
+
+// Application
+
+CRingloxApp::CRingloxApp() = default;
+
+CRingloxApp::~CRingloxApp()
+{
+  CloseMainFrame();
+  if (&AppServices() == this)
+    SetAppServices(nullptr);
+}
 
 int CRingloxApp::Run(int argc, char** argv)
 {
-  QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("Ringlox Pro"));
-  w.show();
-  return app.exec();
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  // The maintenance switch and a refused second start end before any window,
+  // so they need no display.
+  CMyCommandLineInfo cmdInfo;
+  cmdInfo.ParseCommandLine(args);
+  const bool bNoWindow =
+      cmdInfo.m_bRemoveMarkers || platform::GlobalFindAtom(LoadString(IDS_INSTANCE_MARKER));
+  if (!bNoWindow && !HaveDisplay()) {
+    std::fprintf(stderr, "ringlox: no display found; start it under Xvfb, e.g. 'xvfb-run -a %s'.\n",
+                 argv[0]);
+    return 1;
+  }
+  std::unique_ptr<QCoreApplication> pQtApp;
+  if (bNoWindow)
+    pQtApp = std::make_unique<QCoreApplication>(argc, argv);
+  else
+    pQtApp = std::make_unique<QApplication>(argc, argv);
+
+  CRingloxApp app;
+  int nCode = 0;
+  if (app.InitInstance(args)) {
+    InstallSignalHandlers(app);
+    // The desktop session ending closes everything as Exit does, unasked.
+    if (auto* pGui = qobject_cast<QGuiApplication*>(pQtApp.get()))
+      QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui, [&app] {
+        app.CloseMainFrame();
+        QCoreApplication::quit();
+      });
+    QObject::connect(pQtApp.get(), &QCoreApplication::aboutToQuit, pQtApp.get(),
+                     [&app] { app.CloseMainFrame(); });
+    nCode = pQtApp->exec();
+  }
+  app.CloseMainFrame();
+  return app.ExitInstance(nCode);
+}
+
+bool CRingloxApp::InitInstance(const QStringList& args)
+{
+  CAlarmRegValues values;
+  m_bOwnsMarker = false;
+
+  CMyCommandLineInfo cmdInfo;
+  cmdInfo.ParseCommandLine(args);
+
+  const QString strMarker = LoadString(IDS_INSTANCE_MARKER);
+  if (cmdInfo.m_bRemoveMarkers) {
+    platform::GlobalDeleteAtom(strMarker);
+    platform::GlobalDeleteAtom(kLegacyMarker);
+    return false;
+  }
+
+  if (platform::GlobalFindAtom(strMarker)) {
+    platform::ActivationChannel::Broadcast(kActivationMessage);
+    return false;
+  }
+
+  m_bOwnsMarker = true;
+  platform::GlobalAddAtom(strMarker);
+  m_pChannel = std::make_unique<platform::ActivationChannel>(kActivationMessage);
+  m_pChannel->Listen();
+  QObject::connect(m_pChannel.get(), &platform::ActivationChannel::activated, m_pChannel.get(),
+                   [this] {
+                     if (m_pMainFrame)
+                       m_pMainFrame->OnActivationRequest();
+                   });
+
+  QCoreApplication::setOrganizationName(LoadString(IDS_COMPANY));
+  QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
+
+  LoadSettings(values);
+  SaveSettings(values);
+  m_bStartMinimized = values.m_bStartMinimized;
+
+  // The windows need a GUI application; a copy that found the marker gone
+  // between its two looks has none.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return false;
+  SetAppServices(this);
+  m_pDoc = std::make_unique<CRingloxDoc>();
+  m_pMainFrame = new CMainFrame(m_pDoc.get());
+  m_pDoc->OnNewDocument();
+
+  ChooseAlarmFile();
+
+  m_pMainFrame->setAcceptDrops(true);
+  if (!m_bStartMinimized)
+    m_pMainFrame->ShowWindow(values.m_nShow);
+
+  CRingloxView* pView = m_pMainFrame->GetActiveView();
+  if (!pView)
+    return false;
+  pView->StartUp();
+  return true;
+}
+
+void CRingloxApp::ChooseAlarmFile()
+{
+  const QString strDefault = GetDefaultFilePath();
+  const QString strRecent = platform::GetRecentFile(1);
+  m_pDoc->m_nFileVersion = CRingloxDoc::SniffFileVersion(strRecent);
+
+  if (!strRecent.isEmpty() && QFileInfo::exists(strRecent) && OpenDocumentFile(strRecent))
+    return;
+  if (QFileInfo::exists(strDefault) && OpenDocumentFile(strDefault))
+    return;
+  if (ImportPreviousVersion(strDefault))
+    return;
+  m_pDoc->m_actionsDefault = CActions(ACTION_POPUP);
+  m_pDoc->OnNewDocument();
+  m_pDoc->m_actionsDefault = CActions(ACTION_POPUP);
+  m_pDoc->SetPathName(strDefault);
+  platform::AddToRecentFileList(strDefault);
+}
+
+bool CRingloxApp::OpenDocumentFile(const QString& strPath)
+{
+  // Each file is read with its own format version, not the most recent
+  // file's.
+  if (m_pDoc->OpenFile(strPath)) {
+    m_pDoc->SetPathName(strPath);
+    platform::AddToRecentFileList(strPath);
+    return true;
+  }
+  // Saving the empty list over a damaged file would lose what may still be
+  // rescued from it.
+  QString strKept = strPath + QStringLiteral(".damaged");
+  for (int i = 2; QFileInfo::exists(strKept); ++i)
+    strKept = strPath + QStringLiteral(".damaged%1").arg(i);
+  const bool bKept = QFile::rename(strPath, strKept);
+  platform::AfxMessageBox(
+      bKept ? QStringLiteral("Unable to read the alarm file %1. It was kept as %2.")
+                  .arg(QDir::toNativeSeparators(strPath), QDir::toNativeSeparators(strKept))
+            : QStringLiteral("Unable to read the alarm file %1.")
+                  .arg(QDir::toNativeSeparators(strPath)),
+      platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  return false;
+}
+
+void CRingloxApp::CloseMainFrame()
+{
+  // The frame's destruction takes the view with it: the view saves the
+  // column widths and the alarm file, the frame its position.
+  delete m_pMainFrame;
+  m_pMainFrame = nullptr;
+}
+
+int CRingloxApp::ExitInstance(int nExitCode)
+{
+  if (m_bOwnsMarker) {
+    platform::GlobalDeleteAtom(LoadString(IDS_INSTANCE_MARKER));
+    m_bOwnsMarker = false;
+  }
+  m_pChannel.reset();
+  return nExitCode;
+}
+
+QString CRingloxApp::GetExeDirectory()
+{
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString CRingloxApp::GetDefaultFilePath()
+{
+  return CRingloxDoc::DefaultPathName();
+}
+
+QString CRingloxApp::GetPreviousVersionFile()
+{
+  return platform::GetPreviousEditionString(QStringLiteral("Recent File List"),
+                                            QStringLiteral("File1"));
+}
+
+bool CRingloxApp::ImportPreviousVersion(const QString& strNewPath)
+{
+  const QString strOld = GetPreviousVersionFile();
+  if (strOld.isEmpty())
+    return false;
+  if (platform::AfxMessageBox(QStringLiteral("A previous version has been found, import?"),
+                              platform::MB_YESNO) != platform::IDYES)
+    return false;
+  QDir().mkpath(QFileInfo(strNewPath).absolutePath());
+  if (!QFile::copy(strOld, strNewPath)) {
+    platform::AfxMessageBox(QStringLiteral("Unable to copy file, import failed."), platform::MB_OK);
+    return false;
+  }
+  return OpenDocumentFile(strNewPath);
+}
+
+// Services
+
+int CRingloxApp::GetDateFormat()
+{
+  return m_pDoc ? m_pDoc->m_nDateFormat : 0;
+}
+
+int CRingloxApp::GetTimeFormat()
+{
+  return m_pDoc ? m_pDoc->m_nTimeFormat : 0;
+}
+
+QString CRingloxApp::RegisterSoundEvent(int nType)
+{
+  namespace ss = platform::soundscheme;
+  const QString strEvent = LoadString(nType == 2 ? IDS_COUNTDOWN_EVENT : IDS_ALARM_EVENT);
+  const QString strTitle = LoadString(AFX_IDS_APP_TITLE);
+  bool bNew = false;
+  if (!ss::CreateKey(kSchemeApps, &bNew))
+    return QString();
+  const QString strApp = kSchemeApps + QLatin1Char('\\') + strTitle;
+  if (!ss::CreateKey(strApp, &bNew))
+    return QString();
+  if (bNew)
+    ss::WriteDefault(strApp, strTitle);
+  const QString strEventKey = strApp + QLatin1Char('\\') + strEvent;
+  const QString strCurrent = strEventKey + QStringLiteral("\\.Current");
+  if (!ss::CreateKey(strEventKey, &bNew) || !ss::CreateKey(strCurrent, &bNew))
+    return QString();
+  QString strFile;
+  if (bNew) {
+    // The first registration seeds the event with the desktop's alarm sound.
+    strFile = platform::SystemDefaultSoundFile();
+    if (strFile.isEmpty() || !ss::WriteDefault(strCurrent, strFile))
+      return QString();
+    return strFile;
+  }
+  if (!ss::ReadDefault(strCurrent, strFile))
+    return QString();
+  return strFile;
+}
+
+void CRingloxApp::PlayAlarmSound(int nType, bool bPlay)
+{
+  platform::ISoundPlayer& player = platform::SoundPlayer();
+  if (!bPlay) {
+    player.Stop();
+    return;
+  }
+  const QString strFile = RegisterSoundEvent(nType);
+  if (strFile.isEmpty())
+    return;
+  // Countdowns never repeat.
+  const bool bLoop = m_pDoc && m_pDoc->m_bCycleSound && nType != 2;
+  m_bSoundFailureShown = false;
+  player.m_onError = [this] {
+    // Reported from the player's signal: show the box from the event loop.
+    QTimer::singleShot(0, [this] { ReportSoundFailure(); });
+  };
+  if (!player.Play(strFile, bLoop))
+    ReportSoundFailure();
+}
+
+void CRingloxApp::ReportSoundFailure()
+{
+  if (m_bSoundFailureShown)
+    return;
+  m_bSoundFailureShown = true;
+  platform::AfxMessageBox(
+      QStringLiteral("Unable to play sound specified for Alarm. Check to insure the sound chosen "
+                     "for your alarms in Control Panel/Sounds is valid."),
+      platform::MB_OK);
+}
+
+QString CRingloxApp::ChooseFile(int nType)
+{
+  platform::OpenFileRequest request;
+  request.strTitle = QStringLiteral("Choose File");
+  request.strDefaultExt = QStringLiteral("*.*");
+  request.strFilter = QString::fromLatin1(nType == 2   ? kMediaFilter
+                                          : nType == 4 ? kProgramFilter
+                                                       : kAnyFilter);
+  request.bMustExist = true;
+  return platform::GetOpenFileName(m_pMainFrame, request);
 }

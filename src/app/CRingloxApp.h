@@ -1,7 +1,79 @@
 #pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
 
-class CRingloxApp {
-public:
+#include "model/AppServices.h"
+
+class CMainFrame;
+class CRingloxDoc;
+namespace platform {
+class ActivationChannel;
+}
+
+// The command line: only the maintenance switch "r" (-r or /r) means
+// anything; every other token, a file name included, is ignored.
+class CMyCommandLineInfo {
+ public:
+  // One token; bFlag when it began with "/" or "-" (already stripped).
+  void ParseParam(const QString& strParam, bool bFlag, bool bLast);
+  // All tokens after the program name.
+  void ParseCommandLine(const QStringList& args);
+
+  bool m_bRemoveMarkers = false;
+};
+
+// The program's life: single instance, settings, the document / frame / view
+// triple, the choice of the alarm file, and the text, sound and file-chooser
+// services the lower layers reach through AppServices().
+class CRingloxApp : public IAppServices {
+ public:
+  CRingloxApp();
+  ~CRingloxApp() override;
+  CRingloxApp(const CRingloxApp&) = delete;
+  CRingloxApp& operator=(const CRingloxApp&) = delete;
+
   // Runs the whole program; returns the process exit code.
   static int Run(int argc, char** argv);
+
+  // True to run the event loop, false to end at once. Needs a QApplication
+  // unless it ends before the windows (the "r" switch, a running copy).
+  bool InitInstance(const QStringList& args);
+  // Closes the frame (view and frame save their state) if still open; safe
+  // to call more than once. Used on Exit, on quit, at session end and on
+  // SIGTERM/SIGINT.
+  void CloseMainFrame();
+  // Removes the instance marker if this instance added it.
+  int ExitInstance(int nExitCode = 0);
+
+  static QString GetExeDirectory();
+  // Where a new alarm list is kept: the user's data directory.
+  static QString GetDefaultFilePath();
+  static QString GetPreviousVersionFile();
+  bool ImportPreviousVersion(const QString& strNewPath);
+
+  CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+  CRingloxDoc* GetDocument() const { return m_pDoc.get(); }
+
+  // IAppServices
+  int GetDateFormat() override;
+  int GetTimeFormat() override;
+  QString RegisterSoundEvent(int nType) override;
+  void PlayAlarmSound(int nType, bool bPlay) override;
+  QString ChooseFile(int nType) override;
+
+  bool m_bOwnsMarker = false;
+  bool m_bStartMinimized = false;
+
+ private:
+  // Opens a file as the document (its format version sniffed first); a file
+  // that cannot be read is moved aside so a later save cannot destroy it.
+  bool OpenDocumentFile(const QString& strPath);
+  void ChooseAlarmFile();
+  void ReportSoundFailure();
+
+  std::unique_ptr<CRingloxDoc> m_pDoc;
+  CMainFrame* m_pMainFrame = nullptr;
+  std::unique_ptr<platform::ActivationChannel> m_pChannel;
+  bool m_bSoundFailureShown = false;
 };
