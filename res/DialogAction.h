@@ -1,0 +1,31 @@
+#pragma once
+#include "Dialogs.h"
+
+// Dialog 173, the action set of an item, and dialog 174, the e-mail it sends.
+enum : int {
+  IDD_ACTION = 173,
+  IDC_ACTION_POPUP = 1086,
+  IDC_ACTION_MEDIA = 1118,
+  IDC_ACTION_PROGRAM = 1119,
+  IDC_ACTION_EMAIL = 1122,
+  IDC_ACTION_WEB = 1123,
+  IDC_ACTION_MEDIAFILE = 1124,
+  IDC_ACTION_BROWSE_MEDIA = 1125,
+  IDC_ACTION_PROGRAMFILE = 1126,
+  IDC_ACTION_ARGUMENTS = 1127,
+  IDC_ACTION_BROWSE_PROGRAM = 1128,
+  IDC_ACTION_URL = 1132,
+  IDC_ACTION_FORMDATA = 1133,
+  IDC_ACTION_SUBJECT = 1134,
+  IDC_ACTION_CREATE = 1135,
+  IDC_ACTION_TO = 1136,
+
+  IDD_EMAIL = 174,
+  IDC_EMAIL_TO = 1144,
+  IDC_EMAIL_CC = 1145,
+  IDC_EMAIL_SUBJECT = 1146,
+  IDC_EMAIL_BODY = 1147,
+};
+
+extern const DlgTemplate g_dlgAction;
+extern const DlgTemplate g_dlgEmail;

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include "platform/CDialog.h"
+
+// Edits a note's text and its complete mark.
+class CDlgNote : public platform::CDialog {
+  Q_OBJECT
+ public:
+  explicit CDlgNote(QWidget* pParent = nullptr);
+
+  QString m_strNote;
+  int m_bNoteComplete = 0;
+
+ protected:
+  void DoDataExchange(platform::CDataExchange& dx) override;
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+};
