@@ -1,0 +1,224 @@
+#include "clockhook/CClockWnd.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
+
+#include "Icons.h"
+#include "clockhook/ClockMessages.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+
+namespace clockhook {
+namespace {
+const QString kPosSection = QStringLiteral("ClockWindow");
+constexpr int kNoPos = -0x7FFFFFFF;
+constexpr int kScreenGap = 8;
+
+// A colour that stands out from c, for the outline of text on a see-through
+// background.
+QColor ContrastOf(const QColor& c)
+{
+  return qGray(c.rgb()) < 128 ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 170);
+}
+}  // namespace
+
+CClockWnd::CClockWnd(QObject* pReceiver)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
+      m_pReceiver(pReceiver)
+{
+  setObjectName(QStringLiteral("RingloxClock"));
+  setWindowTitle(QStringLiteral("Ringlox Pro Clock"));
+  setWindowIcon(LoadIconResource(IDI_CLOCK_SYNC));
+  // The background is painted only when the look asks for one.
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  // Right-button presses and releases all come to this window, never a
+  // context-menu event as well, so a right click is forwarded once.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  m_tick.setSingleShot(true);
+  connect(&m_tick, &QTimer::timeout, this, &CClockWnd::Tick);
+  m_saveLater.setSingleShot(true);
+  m_saveLater.setInterval(500);
+  connect(&m_saveLater, &QTimer::timeout, this, &CClockWnd::SavePosition);
+  Refresh();
+  move(StoredPosition());
+}
+
+CClockWnd::~CClockWnd()
+{
+  if (m_saveLater.isActive())
+    SavePosition();
+}
+
+void CClockWnd::Refresh()
+{
+  m_look = LoadClockLook();
+  m_font = ClockFont(m_look);
+  m_strText = FormatClockText(platform::NowSeconds(), m_look);
+  FitText(true);
+  update();
+  ScheduleTick();
+}
+
+void CClockWnd::Tick()
+{
+  const QString strText = FormatClockText(platform::NowSeconds(), m_look);
+  if (strText != m_strText) {
+    m_strText = strText;
+    // Between refreshes the clock only grows, so it does not jitter as
+    // digits of different widths come and go.
+    FitText(false);
+    update();
+  }
+  ScheduleTick();
+}
+
+void CClockWnd::ScheduleTick()
+{
+  // Just after the next whole second of the system clock.
+  const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
+  m_tick.start(static_cast<int>(1000 - ms) + 5);
+}
+
+void CClockWnd::FitText(bool bMayShrink)
+{
+  QSize size = ClockSizeFor(m_strText, m_font, m_look);
+  if (!bMayShrink)
+    size = size.expandedTo(this->size());
+  setFixedSize(size);
+}
+
+QPoint CClockWnd::StoredPosition() const
+{
+  const int x = platform::GetProfileInt(kPosSection, QStringLiteral("Left"), kNoPos);
+  const int y = platform::GetProfileInt(kPosSection, QStringLiteral("Top"), kNoPos);
+  const QPoint pt(x, y);
+  // A place on no screen (a monitor that went away) is not kept.
+  if (x != kNoPos && y != kNoPos && QGuiApplication::screenAt(pt + QPoint(1, 1)))
+    return pt;
+  const QScreen* pScreen = QGuiApplication::primaryScreen();
+  if (!pScreen)
+    return {0, 0};
+  const QRect area = pScreen->availableGeometry();
+  return {area.right() + 1 - width() - kScreenGap, area.bottom() + 1 - height() - kScreenGap};
+}
+
+void CClockWnd::SavePosition()
+{
+  m_saveLater.stop();
+  platform::WriteProfileInt(kPosSection, QStringLiteral("Left"), x());
+  platform::WriteProfileInt(kPosSection, QStringLiteral("Top"), y());
+}
+
+bool CClockWnd::event(QEvent* pEvent)
+{
+  if (const CClockMessage* pMsg = AsClockMessage(pEvent)) {
+    if (pMsg->Message() == WM_CLOCK_REFRESH)
+      Refresh();
+    return true;
+  }
+  return QWidget::event(pEvent);
+}
+
+void CClockWnd::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QColor text = ColorFromRef(m_look.m_crFontColor);
+  if (m_look.m_bNoFontBkColor) {
+    // Nearly clear rather than clear, so that clicks on the gaps between the
+    // letters still reach the clock.
+    p.fillRect(rect(), QColor(0, 0, 0, 1));
+  } else {
+    p.fillRect(rect(), ColorFromRef(m_look.m_crFontBkColor));
+  }
+  // Centred on one line, then moved by the vertical nudge.
+  const QFontMetrics fm(m_font);
+  const QPointF at((width() - fm.horizontalAdvance(m_strText)) / 2.0,
+                   (height() - fm.height()) / 2 + fm.ascent() + m_look.m_nVDiff);
+  p.setFont(m_font);
+  if (m_look.m_bNoFontBkColor) {
+    // Whatever lies behind may have the text's own colour: outline it.
+    QPainterPath path;
+    path.addText(at, m_font, m_strText);
+    p.strokePath(path, QPen(ContrastOf(text), 2.0));
+  }
+  p.setPen(text);
+  p.drawText(at, m_strText);
+}
+
+void CClockWnd::Forward(unsigned nMsg, QPoint ptScreen)
+{
+  // Posted, as the clicks of the old hook were, so the receiver's menu never
+  // runs inside this window's mouse handler.
+  if (m_pReceiver)
+    QCoreApplication::postEvent(m_pReceiver, new CClockMessage(nMsg, 0, 0, nullptr, ptScreen));
+}
+
+void CClockWnd::mousePressEvent(QMouseEvent* pEvent)
+{
+  if (pEvent->button() == Qt::LeftButton) {
+    m_bPressed = true;
+    m_bDragging = false;
+    m_ptPress = pEvent->globalPosition().toPoint();
+    m_ptPressWindow = pos();
+  }
+  pEvent->accept();
+}
+
+void CClockWnd::mouseMoveEvent(QMouseEvent* pEvent)
+{
+  if (!m_bPressed || !(pEvent->buttons() & Qt::LeftButton))
+    return;
+  const QPoint delta = pEvent->globalPosition().toPoint() - m_ptPress;
+  if (!m_bDragging && delta.manhattanLength() < QApplication::startDragDistance())
+    return;
+  if (!m_bDragging) {
+    m_bDragging = true;
+    // The window manager moves it where it can (Wayland allows nothing else).
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+      m_bPressed = false;
+      return;
+    }
+  }
+  move(m_ptPressWindow + delta);
+}
+
+void CClockWnd::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+  if (pEvent->button() == Qt::RightButton) {
+    Forward(WM_CONTEXTMENU, pEvent->globalPosition().toPoint());
+  } else if (pEvent->button() == Qt::LeftButton) {
+    if (m_bDragging)
+      SavePosition();
+    m_bPressed = false;
+    m_bDragging = false;
+  }
+  pEvent->accept();
+}
+
+void CClockWnd::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+  if (pEvent->button() == Qt::LeftButton)
+    Forward(WM_LBUTTONDBLCLK, pEvent->globalPosition().toPoint());
+  pEvent->accept();
+}
+
+void CClockWnd::moveEvent(QMoveEvent* pEvent)
+{
+  QWidget::moveEvent(pEvent);
+  // A move by the window manager ends without a release here.
+  if (isVisible())
+    m_saveLater.start();
+}
+
+}  // namespace clockhook
