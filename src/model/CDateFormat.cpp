@@ -78,6 +78,9 @@ DatePictures CDateFormat::LocalePictures()
   DatePictures pictures;
   pictures.shortPicture = locale.strShortDate;
   pictures.longPicture = locale.strLongDate;
+  // Direction marks (right-to-left locales put them around the separators)
+  // are neither picture letters nor separators.
+  pictures.shortPicture.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
   // The separator is the first character of the short picture outside
   // quotes that is neither a picture letter nor a blank.
   bool bQuoted = false;
@@ -150,8 +153,9 @@ bool CDateFormat::BuildShort(const QString& strPicture)
   const QString sep = Escaped(m_szSep);
   bool bMonth = false, bDay = false, bYear = false;
   for (int i = 0; i < 3; ++i) {
+    // Blanks around a piece ("d. M. yyyy") are not part of it.
     int nLen = 0;
-    const char kind = PieceKind(pieces[i], nLen);
+    const char kind = PieceKind(pieces[i].trimmed(), nLen);
     const QString number = nLen == 1 ? QStringLiteral("%d") : QStringLiteral("%0.2d");
     if (kind == 'm' && !bMonth) {
       bMonth = true;

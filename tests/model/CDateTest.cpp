@@ -457,6 +457,11 @@ TEST_F(DateFormatTest, LocalePicturesAreUsable)
   } const cases[] = {
       {QLocale(QLocale::English, QLocale::UnitedStates), "/", "5/21/02"},
       {QLocale(QLocale::German, QLocale::Germany), ".", "21.05.02"},
+      // Blanks after the separators: "d. M. yyyy".
+      {QLocale(QLocale::Slovak, QLocale::Slovakia), ".", "21.5.02"},
+      // Direction marks around the separators: "d\u200f/M\u200f/yyyy".
+      {QLocale(QLocale::Arabic, QLocale::Egypt), "/", "21/5/02"},
+      {QLocale(QLocale::Hungarian, QLocale::Hungary), ".", "02.05.21"},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(c.locale);
