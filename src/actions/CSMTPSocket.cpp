@@ -1,6 +1,8 @@
 #include "actions/CSMTPSocket.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -112,7 +114,9 @@ int CSMTPSocket::GetReplyCode()
     }
   }
   const QByteArray last = m_szReply.mid(start);
-  const int nCode = std::atoi(last.constData());
+  // Read like atoi, but a huge number cannot overflow.
+  const long nLong = std::strtol(last.constData(), nullptr, 10);
+  const int nCode = static_cast<int>(std::clamp<long>(nLong, INT_MIN, INT_MAX));
   m_strLastReply = QString::fromUtf8(m_szReply);
   m_szReply.clear();
   return nCode;

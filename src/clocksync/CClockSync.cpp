@@ -1,8 +1,5 @@
 #include "clocksync/CClockSync.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
 #include <ctime>
 
 #include "model/CAlarmRegValues.h"
@@ -10,6 +7,7 @@
 #include "platform/BlockingSocket.h"
 #include "platform/Clock.h"
 #include "platform/ClockSetter.h"
+#include "platform/LocalePictures.h"
 #include "platform/MessageBox.h"
 #include "platform/TimeZoneInfo.h"
 
@@ -19,12 +17,17 @@ void Show(const QString& strText)
   platform::AfxMessageBox(strText, platform::MB_OK);
 }
 
+// Date and time as the user's locale writes them: short date, then the
+// time with seconds.
 QString LocaleDateTime(std::int64_t t)
 {
-  const QDateTime dt = QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime);
-  if (!dt.isValid())
+  std::tm tm{};
+  const std::time_t tt = static_cast<std::time_t>(t);
+  if (!::localtime_r(&tt, &tm))
     return QStringLiteral("Invalid DateTime");
-  return QLocale().toString(dt, QLocale::ShortFormat);
+  const platform::LocalePictures pictures = platform::CurrentLocalePictures();
+  return platform::FormatPicture(pictures.strShortDate, tm, pictures) + QLatin1Char(' ') +
+         platform::FormatPicture(pictures.strTime, tm, pictures);
 }
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <ctime>
@@ -12,6 +10,7 @@
 #include "clocksync/CClockSync.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/ClockSetter.h"
+#include "platform/LocalePictures.h"
 #include "platform/MessageBox.h"
 #include "platform/TimeZoneInfo.h"
 
@@ -34,16 +33,16 @@ std::string Bytes(std::uint32_t n)
   return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
 }
 
-QString LocalText(std::int64_t t)
-{
-  return QLocale().toString(QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime), QLocale::ShortFormat);
-}
-
 class ClockSync : public ::testing::Test {
  protected:
   void SetUp() override
   {
     testenv::SetNow(kOldNow);
+    platform::LocalePictures pictures;
+    pictures.strShortDate = QStringLiteral("yyyy-MM-dd");
+    pictures.strTime = QStringLiteral("HH:mm:ss");
+    pictures.strTimeSep = QStringLiteral(":");
+    platform::SetLocalePictures(pictures);
     platform::SetClockSetter([this](const platform::SystemTime& st) {
       m_set.push_back(st);
       return m_bAccept;
@@ -52,6 +51,7 @@ class ClockSync : public ::testing::Test {
   void TearDown() override
   {
     platform::SetClockSetter({});
+    platform::SetLocalePictures(std::nullopt);
     platform::SetTimeZoneQuery({});
     testenv::ResetNow();
     testenv::SetTimeZone("UTC");
@@ -101,8 +101,8 @@ TEST_F(ClockSync, FourBytesSetTheClockAndTheMessageListsTheOldTimeFirst)
   EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
   ASSERT_EQ(m_set.size(), 1u);
   EXPECT_EQ(Text(m_set[0]), "2025-11-07 20:33:04.000");
-  EXPECT_EQ(OnlyMessage(), QStringLiteral("Your clock was set from:\n\t%1\n\tTO\n\t%2")
-                               .arg(LocalText(kOldNow), LocalText(1762547584)));
+  EXPECT_EQ(OnlyMessage(), QStringLiteral("Your clock was set from:\n\t2026-01-01 00:00:00\n\tTO"
+                                          "\n\t2025-11-07 20:33:04"));
   EXPECT_EQ(m_boxes.Calls()[0].nType & platform::MB_TYPEMASK, platform::MB_OK);
 }
 
