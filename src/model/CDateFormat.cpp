@@ -6,8 +6,16 @@
 
 namespace {
 
-const QString kBuiltinShort = QStringLiteral("M/d/yy");
-const QString kBuiltinLong = QStringLiteral("MMMM dd, yyyy");
+// Functions, not globals: the instance may be built during another file's
+// static initialisation.
+QString BuiltinShort()
+{
+  return QStringLiteral("M/d/yy");
+}
+QString BuiltinLong()
+{
+  return QStringLiteral("MMMM dd, yyyy");
+}
 constexpr int kMaxPicture = 49;  // the regional values are read into 50-byte buffers
 constexpr int kRepeats = 3;
 
@@ -54,7 +62,7 @@ char PieceKind(const QString& piece, int& nLen)
 
 CDateFormat::CDateFormat()
 {
-  Load(QStringLiteral("/"), kBuiltinShort, kBuiltinLong);
+  Load(QStringLiteral("/"), BuiltinShort(), BuiltinLong());
 }
 
 CDateFormat& CDateFormat::Instance()
@@ -127,7 +135,7 @@ void CDateFormat::LoadShort(QString strPicture)
     if (BuildShort(strPicture))
       return;
     m_szSep = QStringLiteral("/");
-    strPicture = kBuiltinShort;
+    strPicture = BuiltinShort();
   }
   m_szShortNoYear = QStringLiteral("%0.2d/%0.2d");
   m_szShort = m_szShortNoYear + QStringLiteral("/%0.2d");
@@ -191,7 +199,7 @@ void CDateFormat::LoadLong(QString strPicture)
   for (int attempt = 0; attempt <= kRepeats; ++attempt) {
     if (BuildLong(strPicture))
       return;
-    strPicture = kBuiltinLong;
+    strPicture = BuiltinLong();
   }
   m_szLongNoYear = QStringLiteral("%0.2d %s");
   m_szLong = m_szLongNoYear + QStringLiteral(" %0.2d");
