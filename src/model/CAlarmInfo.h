@@ -53,6 +53,8 @@ class CAlarmInfo : public CObject {
  public:
   CAlarmInfo();
   // From the alarm dialog: the date at the local time of day of tTime.
+  // Throws CTimeError when the date cannot be placed (no date, before 1900);
+  // so do SetAlarmTime and SetOccurrenceTime.
   CAlarmInfo(const CDate& date, CTime tTime, const QString& strDescription, int nType);
   // Countdowns and timers start at this exact moment; other kinds at the
   // current minute.
