@@ -121,8 +121,6 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
                     QStringLiteral("application/x-www-form-urlencoded"));
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
   request.setTransferTimeout(nTimeoutMs);
 
   QNetworkReply* reply = manager.post(request, strFormData.toUtf8());
