@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "Icons.h"
 #include "editing/CBuddyButton.h"
 #include "editing/CDateEdit.h"
 #include "model/AppServices.h"
@@ -93,6 +94,8 @@ bool CCalendarWnd::Create(QWidget* pParent, bool bStandalone)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   setWindowTitle(QString());
+  if (bStandalone)
+    setWindowIcon(LoadIconResource(IDI_CALENDAR));
   move(11, 32);
   resize(180, 100);
   if (!CalcLayout() || !CreateButtons())
