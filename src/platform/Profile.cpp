@@ -3,16 +3,21 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <memory>
 
 #include "Strings.h"
 
 namespace platform {
 namespace {
 
-QSettings UserStore()
+// Only the user's own values: like the registry key, the store has no
+// machine-wide fallback.
+std::unique_ptr<QSettings> UserStore()
 {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, LoadString(IDS_COMPANY),
-                   LoadString(AFX_IDS_APP_TITLE));
+  auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       LoadString(IDS_COMPANY), LoadString(AFX_IDS_APP_TITLE));
+  s->setFallbacksEnabled(false);
+  return s;
 }
 
 QString Key(const QString& strSection, const QString& strEntry)
@@ -30,7 +35,7 @@ bool Written(QSettings& s)
 
 int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault)
 {
-  const QVariant v = UserStore().value(Key(strSection, strEntry));
+  const QVariant v = UserStore()->value(Key(strSection, strEntry));
   if (!v.isValid())
     return nDefault;
   // Registry numbers are 32-bit: a larger stored number keeps its low bits.
@@ -41,23 +46,23 @@ int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefau
 
 bool WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue)
 {
-  QSettings s = UserStore();
-  s.setValue(Key(strSection, strEntry), nValue);
-  return Written(s);
+  auto s = UserStore();
+  s->setValue(Key(strSection, strEntry), nValue);
+  return Written(*s);
 }
 
 QString GetProfileString(const QString& strSection, const QString& strEntry,
                          const QString& strDefault)
 {
-  const QVariant v = UserStore().value(Key(strSection, strEntry));
+  const QVariant v = UserStore()->value(Key(strSection, strEntry));
   return v.isValid() ? v.toString() : strDefault;
 }
 
 bool WriteProfileString(const QString& strSection, const QString& strEntry, const QString& strValue)
 {
-  QSettings s = UserStore();
-  s.setValue(Key(strSection, strEntry), strValue);
-  return Written(s);
+  auto s = UserStore();
+  s->setValue(Key(strSection, strEntry), strValue);
+  return Written(*s);
 }
 
 QString GetMachineString(const QString& strGroup, const QString& strEntry)
@@ -78,10 +83,12 @@ QString GetPreviousEditionString(const QString& strGroup, const QString& strEntr
 
 namespace soundscheme {
 namespace {
-QSettings Store()
+std::unique_ptr<QSettings> Store()
 {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, LoadString(IDS_COMPANY),
-                   QStringLiteral("AppEvents"));
+  auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       LoadString(IDS_COMPANY), QStringLiteral("AppEvents"));
+  s->setFallbacksEnabled(false);
+  return s;
 }
 
 // A registry key holds subkeys and a default value at once; in QSettings a
@@ -96,23 +103,23 @@ QString DefaultOf(const QString& strKey)
 
 bool KeyExists(const QString& strKey)
 {
-  return Store().contains(DefaultOf(strKey));
+  return Store()->contains(DefaultOf(strKey));
 }
 
 bool CreateKey(const QString& strKey, bool* pbCreated)
 {
-  QSettings s = Store();
-  const bool bNew = !s.contains(DefaultOf(strKey));
+  auto s = Store();
+  const bool bNew = !s->contains(DefaultOf(strKey));
   if (bNew)
-    s.setValue(DefaultOf(strKey), QString());
+    s->setValue(DefaultOf(strKey), QString());
   if (pbCreated)
     *pbCreated = bNew;
-  return Written(s);
+  return Written(*s);
 }
 
 bool ReadDefault(const QString& strKey, QString& strValue)
 {
-  const QVariant v = Store().value(DefaultOf(strKey));
+  const QVariant v = Store()->value(DefaultOf(strKey));
   if (!v.isValid())
     return false;
   strValue = v.toString();
@@ -121,9 +128,9 @@ bool ReadDefault(const QString& strKey, QString& strValue)
 
 bool WriteDefault(const QString& strKey, const QString& strValue)
 {
-  QSettings s = Store();
-  s.setValue(DefaultOf(strKey), strValue);
-  return Written(s);
+  auto s = Store();
+  s->setValue(DefaultOf(strKey), strValue);
+  return Written(*s);
 }
 }  // namespace soundscheme
 

@@ -20,3 +20,10 @@ QString ArtifactPath(const QString& name);
 QString TempHome();
 
 }  // namespace testenv
+
+// Readable QString values in test failure messages.
+#include <ostream>
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+  *os << '"' << s.toStdString() << '"';
+}
