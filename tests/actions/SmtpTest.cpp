@@ -226,6 +226,17 @@ TEST_F(SmtpScripted, CcAddsASecondRecipientAfterTo)
                 headers + "Hello\r\n\r\n.\r\nQUIT\r\n");
 }
 
+TEST_F(SmtpScripted, SeveralAddressesInOneFieldGoWholeIntoOneRcpt)
+{
+  CMsg msg = SimpleMessage();
+  msg.m_strToAddress = QStringLiteral("a@example.com, b@example.com");
+  const Outcome o = Run(Accepting(), msg);
+  EXPECT_EQ(o.nResult, 1);
+  EXPECT_NE(o.received.find("MAIL FROM:<>\r\nRCPT TO:<a@example.com, b@example.com>\r\nDATA\r\n"),
+            std::string::npos);
+  EXPECT_NE(o.received.find("To:  <a@example.com, b@example.com>\r\n"), std::string::npos);
+}
+
 TEST_F(SmtpScripted, StoredEnvelopeSenderIsTheReversePathAndTheSenderHeader)
 {
   CMsg msg = SimpleMessage();
