@@ -173,7 +173,9 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
   QDir().mkpath(QFileInfo(strPath).absolutePath());
   // The previous file stays until the new one is complete.
   QSaveFile file(strPath);
-  if (!file.open(QIODevice::WriteOnly))
+  // Unbuffered, so that a short write (full disk, size limit) shows in the
+  // count the archive checks: buffered, Qt 6.4 commits a cut file as success.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return false;
   try {
     CArchive ar(&file, CArchive::store);

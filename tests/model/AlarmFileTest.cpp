@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -451,4 +452,25 @@ TEST(SniffFileVersion, Files)
   CAlarmList many;
   for (int i = 0; i < 50; ++i) many.push_back(std::make_unique<CAlarmInfo>());
   EXPECT_EQ(SniffFileVersion(file("long.vuz", Write(many))), 3);
+}
+
+TEST(AlarmFileCorpus, FuzzSeedsAreValidFiles)
+{
+  // The fuzzer's seeds must read, or it starts from nothing.
+  const QDir dir(QStringLiteral(RINGLOX_SOURCE_DIR "/tests/fuzz/corpus"));
+  const QStringList names = dir.entryList(QDir::Files);
+  ASSERT_GE(names.size(), 5);
+  for (const QString& name : names) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const int nVersion = name.at(1).digitValue();  // "v3_..."
+    // A previous-edition record starts like a version 1 or 2 file.
+    if (!name.contains(QStringLiteral("old")))
+      EXPECT_EQ(SniffFileVersionOfBytes(bytes), nVersion) << name.toStdString();
+    CAlarmFileContents c;
+    CArchive ar(bytes);
+    EXPECT_NO_THROW(LoadAlarmFile(ar, nVersion, c)) << name.toStdString();
+    EXPECT_EQ(ar.BytesLeft(), 0) << name.toStdString();
+  }
 }
