@@ -83,6 +83,8 @@ CCalendarWnd::~CCalendarWnd()
 
 bool CCalendarWnd::Create(QWidget* pParent, bool bStandalone)
 {
+  if (m_bCreated)
+    return false;  // one window per calendar object
   m_pParent = pParent;
   m_bStandalone = bStandalone;
   Qt::WindowFlags flags = bStandalone
@@ -360,7 +362,7 @@ void CCalendarWnd::Show(QLineEdit* pEdit, int nFormat, const QPoint* pPos)
 
 int CCalendarWnd::ShowModal(QWidget* pMain)
 {
-  if (!Create(pMain, true))
+  if (!m_bCreated && !Create(pMain, true))
     return -1;
   const QSize client = GetClientSize();
   QPoint centre;

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
+#include <cctype>
+#include <ostream>
+#include <string>
 
 #include "TestEnv.h"
 #include "editing/CTimeEdit.h"
@@ -49,6 +52,11 @@ struct ParseCase {
   int nHour, nMinute, nSecond;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+  *os << '"' << c.pszText << '"';
+}
+
 class ParseTimeTable : public TimeTest, public ::testing::WithParamInterface<ParseCase> {};
 
 TEST_P(ParseTimeTable, ReadsTheTypedTime)
@@ -84,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"123456:00", false, 0, 0, 0},  // hour text over five characters
                       ParseCase{"7:123456", false, 0, 0, 0},
                       ParseCase{"65536", false, 0, 0, 0},  // does not wrap into range
-                      ParseCase{"7:05.60", false, 0, 0, 0}));
+                      ParseCase{"7:05.60", false, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+      std::string name = std::to_string(info.index) + "_";
+      for (const char* p = info.param.pszText; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
 
 TEST_F(TimeTest, CaretChoosesTheStep)
 {
