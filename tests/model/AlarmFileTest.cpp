@@ -466,8 +466,9 @@ TEST(AlarmFileCorpus, FuzzSeedsAreValidFiles)
     const QByteArray bytes = f.readAll();
     const int nVersion = name.at(1).digitValue();  // "v3_..."
     // A previous-edition record starts like a version 1 or 2 file.
-    if (!name.contains(QStringLiteral("old")))
+    if (!name.contains(QStringLiteral("old"))) {
       EXPECT_EQ(SniffFileVersionOfBytes(bytes), nVersion) << name.toStdString();
+    }
     CAlarmFileContents c;
     CArchive ar(bytes);
     EXPECT_NO_THROW(LoadAlarmFile(ar, nVersion, c)) << name.toStdString();
