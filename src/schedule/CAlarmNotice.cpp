@@ -1,0 +1,23 @@
+#include "schedule/CAlarmNotice.h"
+
+#include "editing/CAlarmDlg.h"
+
+void CAlarmNotice::Show(CNoticeValues& values)
+{
+  CAlarmDlg dlg(m_pParent, values.m_nDefRemindUnits);
+  dlg.m_strCaption = values.m_strCaption;
+  dlg.m_strTimeDate = values.m_strTimeDate;
+  dlg.m_strDescription = values.m_strDescription;
+  dlg.m_nRemindAmt = values.m_nRemindAmt;
+  dlg.m_nRemind = values.m_nRemind;
+  dlg.m_nRemindUnits = values.m_nRemindUnits;
+  dlg.m_bReplay = values.m_bReplay;
+  dlg.DoModal();
+  // Escape leaves the dialog's members as they were, so copying is right
+  // either way.
+  values.m_strDescription = dlg.m_strDescription;
+  values.m_nRemind = dlg.m_nRemind;
+  values.m_nRemindAmt = dlg.m_nRemindAmt;
+  values.m_nRemindUnits = dlg.m_nRemindUnits;
+  values.m_bReplay = dlg.m_bReplay;
+}

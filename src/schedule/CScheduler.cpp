@@ -1,0 +1,258 @@
+#include "schedule/CScheduler.h"
+
+#include "model/AppServices.h"
+#include "model/CActions.h"
+#include "model/CAlarmInfo.h"
+#include "platform/MessageBox.h"
+#include "schedule/CRingloxDoc.h"
+
+namespace {
+
+constexpr qsizetype kMaxColumnText = 255;
+
+QString TwoDigits(int n)
+{
+  return n > 9 ? QString::number(n) : QStringLiteral("0") + QString::number(n);
+}
+
+}  // namespace
+
+bool IActionPlayer::Play(CActions& actions, std::uint32_t nAction)
+{
+  switch (nAction) {
+    case ACTION_MEDIA:
+      return actions.PlayMedia();
+    case ACTION_PROGRAM:
+      return actions.RunProgram();
+    case ACTION_EMAIL:
+      return actions.SendEmail();
+    case ACTION_WEB:
+      return actions.PostToWeb();
+    default:
+      return false;
+  }
+}
+
+IActionPlayer& DefaultActionPlayer()
+{
+  static IActionPlayer player;
+  return player;
+}
+
+CScheduler::CScheduler(CRingloxDoc& doc, SchedulerState state, INotice& notice, ITrayIcon& tray,
+                       ISchedulerWindow& window, IActionPlayer& player)
+    : m_doc(doc), m_state(state), m_notice(notice), m_tray(tray), m_window(window), m_player(player)
+{
+}
+
+void CScheduler::CheckDue()
+{
+  // Items due together ring one after another without waiting for a tick.
+  // A loop rather than the check calling itself after every firing: a
+  // minutely alarm after a month off would otherwise nest 40,000 deep.
+  if (m_bInCheckDue)
+    return;
+  m_bInCheckDue = true;
+  const CAlarmInfo* pRang = nullptr;
+  CTime timeRang;
+  for (;;) {
+    CAlarmInfo* pItem = m_doc.GetNextDue();
+    m_state.m_timeLastTick = CTime::GetCurrentTime();
+    if (!pItem || m_state.m_bBusy || !pItem->IsDue(m_state.m_timeLastTick))
+      break;
+    // The item that just rang, still due at the same time, made no progress:
+    // it waits for the next tick instead of ringing in a tight loop.
+    if (pItem == pRang && pItem->m_timeAlarm == timeRang)
+      break;
+    pRang = pItem;
+    timeRang = pItem->m_timeAlarm;
+    Fire(pItem, true, QString());
+  }
+  m_bInCheckDue = false;
+}
+
+void CScheduler::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
+{
+  if (!pItem)
+    return;
+  Fire(pItem, bReal, strCaption);
+  CheckDue();
+}
+
+void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
+{
+  m_state.m_bBusy = true;
+  StartAlarmSound(pItem->GetType());
+
+  const bool bRaise = m_state.m_bStayOnTop && !m_state.m_bAppOnTop;
+  if (bRaise)
+    m_window.ApplyOnTop(true);
+
+  const std::uint32_t dwFlags = pItem->m_actions.m_dwFlags;
+  CNoticeValues answer;
+  answer.m_strCaption = strCaption;
+  answer.m_strTimeDate = pItem->GetTimeDateText();
+  answer.m_strDescription = pItem->GetDescription();
+  answer.m_nRemindAmt = static_cast<unsigned>(m_doc.m_nDefRemindAmt);
+  answer.m_nDefRemindUnits = m_doc.m_nDefRemindUnits;
+  if (dwFlags & ACTION_POPUP) {
+    m_window.ActivateFrame();
+    m_notice.Show(answer);
+  }
+  m_lastNotice = answer;
+
+  // A failing action never stops the ones after it.
+  if (!(dwFlags & ACTION_DONE)) {
+    for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB}) {
+      if (dwFlags & nAction)
+        m_player.Play(pItem->m_actions, nAction);
+    }
+  }
+
+  if (bRaise)
+    m_window.ApplyOnTop(false);
+  StopAlarmSound();
+  m_state.m_bBusy = false;
+
+  if (!bReal)
+    return;
+  // After a notice without "Replay actions", the next ringing of this item
+  // (reminder or next occurrence) shows only the notice.
+  std::uint32_t& dw = pItem->m_actions.m_dwFlags;
+  if ((dw & ACTION_POPUP) && !answer.m_bReplay)
+    dw |= ACTION_DONE;
+  else
+    dw &= 0xFF7F;
+
+  MoveOn(pItem, answer);
+  if (m_doc.m_bAutoDelete && pItem->IsComplete())
+    m_doc.RemoveAlarm(pItem);
+  m_doc.SaveAlarms();
+  if (m_doc.m_pView)
+    m_doc.m_pView->FillList(nullptr, LIST_ALL_KINDS);
+  if (m_doc.m_bAutoMinimize)
+    m_window.MinimizeFrame();
+}
+
+void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
+{
+  if (answer.m_nRemind == 0) {
+    pItem->SetToNow();
+    pItem->SetDescription(answer.m_strDescription);
+    // The notice's list always has a choice; a default outside it means minutes,
+    // so a reminder never lands in this very minute and rings again at once.
+    const int nUnits = answer.m_nRemindUnits >= 0 && answer.m_nRemindUnits <= 2
+                           ? answer.m_nRemindUnits
+                           : SPAN_MINUTES;
+    if (!pItem->AddSpan(static_cast<int>(answer.m_nRemindAmt), nUnits)) {
+      platform::MessageBox(nullptr, QStringLiteral("Unable to re-scheudle alarm!"),
+                           QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+    } else if (pItem->GetType() == TYPE_RECURRING) {
+      pItem->SetType(TYPE_REMINDER);
+    }
+    return;
+  }
+  switch (pItem->GetType()) {
+    case TYPE_RECURRING:
+    case TYPE_REMINDER:
+      pItem->EndOccurrence(m_state.m_timeLastTick);
+      break;
+    default:
+      pItem->SetComplete(true);
+      break;
+  }
+}
+
+void CScheduler::StartAlarmSound(int nKind)
+{
+  AppServices().PlayAlarmSound(nKind == TYPE_COUNTDOWN ? SOUND_COUNTDOWN : SOUND_ALARM, true);
+  m_state.m_bFlashPhase = false;
+  m_window.SetFlashTimer(true);
+}
+
+void CScheduler::StopAlarmSound()
+{
+  AppServices().PlayAlarmSound(SOUND_ALARM, false);
+  m_window.SetFlashTimer(false);
+  m_tray.SetTrayIcon(kTrayIdle, QStringLiteral("In Sync"));
+  m_state.m_bFlashPhase = false;
+}
+
+void CScheduler::OnFlashTimer()
+{
+  const QString strTip = QStringLiteral("Alarm Going OFF!");
+  if (m_state.m_bFlashPhase) {
+    m_tray.SetTrayIcon(kTrayRingA, strTip);
+    m_state.m_bFlashPhase = false;
+  } else {
+    m_tray.SetTrayIcon(kTrayRingB, strTip);
+    m_state.m_bFlashPhase = true;
+  }
+}
+
+void CScheduler::RefreshRunning()
+{
+  const CTime now = CTime::GetCurrentTime();
+  for (const auto& p : m_doc.GetAlarms()) {
+    CAlarmInfo* pItem = p.get();
+    const int nType = pItem->GetType();
+    if (nType == TYPE_TIMER && !pItem->IsComplete())
+      pItem->m_timeOccurrence = now;
+    if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
+      continue;
+    m_window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
+  }
+}
+
+QString CScheduler::FormatRunTime(std::int64_t nSeconds)
+{
+  // A countdown that has run out but cannot ring yet (something else is
+  // ringing) stays at zero; so does a timer whose clock went backwards.
+  if (nSeconds < 0)
+    nSeconds = 0;
+  const std::int64_t nHours = nSeconds / 3600;
+  const int nMinutes = static_cast<int>(nSeconds / 60 % 60);
+  const int nSecs = static_cast<int>(nSeconds % 60);
+  return QString::number(nHours) + u':' + TwoDigits(nMinutes) + u'.' + TwoDigits(nSecs);
+}
+
+QString CScheduler::GetColumnText(const CAlarmInfo& item, int nColumn, CTime now)
+{
+  QString str;
+  switch (nColumn) {
+    case 0:
+      str = item.GetDateText();
+      break;
+    case 1:
+      if (item.GetType() == TYPE_COUNTDOWN && !item.IsComplete())
+        str = FormatRunTime((item.m_timeAlarm - now).GetTotalSeconds());
+      else if (item.GetType() == TYPE_TIMER)
+        str = FormatRunTime(item.GetElapsed().GetTotalSeconds());
+      else
+        str = item.GetTimeText();
+      break;
+    case 2:
+      str = item.GetDescription();
+      break;
+    case 3:
+      str = item.m_actions.GetSummary();
+      break;
+    default:
+      break;
+  }
+  if (str.size() > kMaxColumnText)
+    str.truncate(kMaxColumnText);
+  return str;
+}
+
+QString CScheduler::GetColumnText(const CAlarmInfo& item, int nColumn) const
+{
+  return GetColumnText(item, nColumn, CTime::GetCurrentTime());
+}
+
+int CScheduler::GetRowImage(const CAlarmInfo& item)
+{
+  const int nType =
+      item.GetType() >= TYPE_ALARM && item.GetType() <= TYPE_NOTE ? item.GetType() : TYPE_ALARM;
+  return nType + (item.IsComplete() ? 6 : 0);
+}

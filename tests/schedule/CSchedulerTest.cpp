@@ -1,0 +1,593 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+
+#include "TestEnv.h"
+#include "model/AppServices.h"
+#include "model/CAlarmInfo.h"
+#include "platform/MessageBox.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CScheduler.h"
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kMidnight = 1797552000;         // Friday 2026-12-18 00:00:00 UTC
+constexpr std::int64_t kNow = kMidnight + 36940;       // 10:15:40
+constexpr std::int64_t kAlarm = kMidnight + 36900;     // 10:15:00
+constexpr std::int64_t kEight = kMidnight + 8 * 3600;  // 08:00:00
+
+using Log = std::vector<QString>;
+
+class CRecordingServices : public IAppServices {
+ public:
+  explicit CRecordingServices(Log& log) : m_log(log) {}
+  void PlayAlarmSound(int nType, bool bPlay) override
+  {
+    m_log.push_back(bPlay ? QStringLiteral("sound %1").arg(nType) : QStringLiteral("sound off"));
+  }
+  Log& m_log;
+};
+
+struct Answer {
+  int nRemind;  // -1: closed with Escape
+  unsigned nAmount;
+  int nUnits;
+  bool bReplay;
+  const char* pszDescription;  // nullptr: as shown
+};
+
+class CScriptedNotice : public INotice {
+ public:
+  explicit CScriptedNotice(Log& log) : m_log(log) {}
+  void Show(CNoticeValues& v) override
+  {
+    m_shown.push_back(v);
+    m_log.push_back(QStringLiteral("notice ") + v.m_strDescription);
+    if (m_answers.empty())
+      return;  // Escape: the values stay
+    const Answer a = m_answers.front();
+    m_answers.pop_front();
+    if (a.nRemind < 0)
+      return;
+    v.m_nRemind = a.nRemind;
+    v.m_nRemindAmt = a.nAmount;
+    v.m_nRemindUnits = a.nUnits;
+    v.m_bReplay = a.bReplay;
+    if (a.pszDescription)
+      v.m_strDescription = a.pszDescription;
+  }
+  Log& m_log;
+  std::deque<Answer> m_answers;
+  std::vector<CNoticeValues> m_shown;
+};
+
+class CRecordingTray : public ITrayIcon {
+ public:
+  explicit CRecordingTray(Log& log) : m_log(log) {}
+  void SetTrayIcon(unsigned nIconId, const QString& strTip) override
+  {
+    m_log.push_back(QStringLiteral("tray %1 %2").arg(nIconId).arg(strTip));
+  }
+  Log& m_log;
+};
+
+class CRecordingWindow : public ISchedulerWindow {
+ public:
+  explicit CRecordingWindow(Log& log) : m_log(log) {}
+  void ApplyOnTop(bool b) override { m_log.push_back(QStringLiteral("ontop %1").arg(b)); }
+  void ActivateFrame() override { m_log.push_back("activate"); }
+  void MinimizeFrame() override { m_log.push_back("minimize"); }
+  void SetFlashTimer(bool b) override { m_log.push_back(QStringLiteral("flash %1").arg(b)); }
+  void SetRowTimeText(CAlarmInfo* pItem, const QString& str) override { m_rows[pItem] = str; }
+  Log& m_log;
+  std::map<CAlarmInfo*, QString> m_rows;
+};
+
+class CRecordingPlayer : public IActionPlayer {
+ public:
+  explicit CRecordingPlayer(Log& log) : m_log(log) {}
+  bool Play(CActions&, std::uint32_t nAction) override
+  {
+    m_log.push_back(QStringLiteral("action %1").arg(nAction));
+    return (nAction & m_dwFailing) == 0;
+  }
+  Log& m_log;
+  std::uint32_t m_dwFailing = 0;
+};
+
+class CRecordingView : public IAlarmListView {
+ public:
+  void FillList(CAlarmInfo*, int nKind) override { m_fills.push_back(nKind); }
+  void DeleteRow(CAlarmInfo*) override {}
+  void OnDocumentChanged() override {}
+  std::vector<int> m_fills;
+};
+
+CAlarmInfo Item(int nType, std::int64_t tAlarm, std::uint32_t dwFlags = ACTION_POPUP,
+                const char* pszText = "Desc")
+{
+  CAlarmInfo a(QString::fromUtf8(pszText), nType);
+  a.m_timeAlarm = CTime(tAlarm);
+  a.SetRecurDefaults();
+  a.m_actions.m_dwFlags = dwFlags;
+  return a;
+}
+
+class SchedulerTest : public ::testing::Test {
+ protected:
+  SchedulerTest()
+      : services(log),
+        notice(log),
+        tray(log),
+        window(log),
+        player(log),
+        sched(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlashPhase}, notice,
+              tray, window, player)
+  {
+    testenv::SetNow(kNow);
+    SetAppServices(&services);
+    doc.SetPathName(tmp.path() + "/alarms.vuz");
+    doc.m_pView = &view;
+    doc.m_nDefRemindAmt = 5;
+    doc.m_nDefRemindUnits = 0;
+  }
+  ~SchedulerTest() override
+  {
+    SetAppServices(nullptr);
+    testenv::ResetNow();
+  }
+
+  CAlarmInfo* Add(const CAlarmInfo& a) { return doc.AddAlarm(a); }
+  QByteArray FileBytes()
+  {
+    QFile f(doc.GetPathName());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  int Count(const QString& strPrefix) const
+  {
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&](const QString& s) { return s.startsWith(strPrefix); }));
+  }
+
+  QTemporaryDir tmp;
+  Log log;
+  CRecordingServices services;
+  CScriptedNotice notice;
+  CRecordingTray tray;
+  CRecordingWindow window;
+  CRecordingPlayer player;
+  CRecordingView view;
+  CRingloxDoc doc;
+  bool bBusy = false;
+  CTime timeLastTick;
+  bool bStayOnTop = false;
+  bool bAppOnTop = false;
+  bool bFlashPhase = false;
+  CScheduler sched;
+};
+
+// --- the firing table -------------------------------------------------------
+
+enum Choice { REMIND, DONT_REMIND, NO_NOTICE };
+
+struct FiringCase {
+  int nType;
+  Choice choice;
+  int nTypeAfter;
+  std::int64_t tAlarmAfter;
+  std::int64_t tOccurrenceAfter;
+  const char* pszDescriptionAfter;
+  bool bCompleteAfter;
+};
+
+class FiringTable : public SchedulerTest, public ::testing::WithParamInterface<FiringCase> {};
+
+TEST_P(FiringTable, MovesTheItemOn)
+{
+  const FiringCase& c = GetParam();
+  CAlarmInfo a = Item(c.nType, kAlarm, c.choice == NO_NOTICE ? 0u : std::uint32_t{ACTION_POPUP}, "Orig");
+  // A reminder rings at its delayed moment and remembers its 08:00 occurrence.
+  if (c.nType == TYPE_REMINDER)
+    a.m_timeOccurrence = CTime(kEight);
+  a.m_strDescription = "Shown";
+  if (c.choice == REMIND)
+    notice.m_answers.push_back({0, 5, 0, false, "Edited"});
+  else if (c.choice == DONT_REMIND)
+    notice.m_answers.push_back({1, 5, 0, false, "Edited"});
+  CAlarmInfo* p = Add(a);
+
+  sched.CheckDue();
+
+  EXPECT_EQ(Count("notice"), c.choice == NO_NOTICE ? 0 : 1);
+  EXPECT_EQ(p->GetType(), c.nTypeAfter);
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), c.tAlarmAfter);
+  EXPECT_EQ(p->m_timeOccurrence.GetTime(), c.tOccurrenceAfter);
+  EXPECT_EQ(p->GetDescription(), c.pszDescriptionAfter);
+  EXPECT_EQ(p->IsComplete(), c.bCompleteAfter);
+  EXPECT_EQ(p->GetOrigDescription(), "Orig");
+  // Saved and listed again.
+  EXPECT_FALSE(FileBytes().isEmpty());
+  EXPECT_EQ(view.m_fills.back(), LIST_ALL_KINDS);
+}
+
+constexpr std::int64_t kRemindAt = kMidnight + 10 * 3600 + 20 * 60;  // 10:15:40 + 5 min -> 10:20:00
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndChoices, FiringTable,
+    ::testing::Values(
+        FiringCase{TYPE_ALARM, REMIND, TYPE_ALARM, kRemindAt, kAlarm, "Edited", false},
+        FiringCase{TYPE_ALARM, DONT_REMIND, TYPE_ALARM, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_ALARM, NO_NOTICE, TYPE_ALARM, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_COUNTDOWN, REMIND, TYPE_COUNTDOWN, kRemindAt, kAlarm, "Edited", false},
+        FiringCase{TYPE_COUNTDOWN, DONT_REMIND, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_COUNTDOWN, NO_NOTICE, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_RECURRING, REMIND, TYPE_REMINDER, kRemindAt, kAlarm, "Edited", false},
+        FiringCase{TYPE_RECURRING, DONT_REMIND, TYPE_RECURRING, kAlarm + kDay, kAlarm + kDay,
+                   "Orig", false},
+        FiringCase{TYPE_RECURRING, NO_NOTICE, TYPE_RECURRING, kAlarm + kDay, kAlarm + kDay, "Orig",
+                   false},
+        FiringCase{TYPE_REMINDER, REMIND, TYPE_REMINDER, kRemindAt, kEight, "Edited", false},
+        FiringCase{TYPE_REMINDER, DONT_REMIND, TYPE_RECURRING, kEight + kDay, kEight + kDay, "Orig",
+                   false},
+        FiringCase{TYPE_REMINDER, NO_NOTICE, TYPE_RECURRING, kEight + kDay, kEight + kDay, "Orig",
+                   false}));
+
+// --- order of one firing and the action-done mark --------------------------
+
+TEST_F(SchedulerTest, OneFiringRunsItsStepsInOrderAndAFailingActionNeverStopsTheNext)
+{
+  bStayOnTop = true;
+  player.m_dwFailing = ACTION_MEDIA | ACTION_EMAIL;
+  notice.m_answers.push_back({1, 5, 0, true, nullptr});
+  Add(Item(TYPE_ALARM, kAlarm,
+           ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM | ACTION_EMAIL | ACTION_WEB, "Wake"));
+  sched.CheckDue();
+  const Log expected = {
+      "sound 0",   "flash 1",  "ontop 1",          "activate",  "notice Wake",
+      "action 2",  "action 4", "action 32",        "action 64", "ontop 0",
+      "sound off", "flash 0",  "tray 166 In Sync",
+  };
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(bBusy);
+  EXPECT_FALSE(bFlashPhase);
+}
+
+TEST_F(SchedulerTest, NoticeShowsTheItemAndTheProposedReminder)
+{
+  doc.m_nDefRemindAmt = 15;
+  doc.m_nDefRemindUnits = 1;
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "Dentist"));
+  const QString strTimeDate = p->GetTimeDateText();
+  sched.CheckDue();
+  ASSERT_EQ(notice.m_shown.size(), 1u);
+  const CNoticeValues& v = notice.m_shown[0];
+  EXPECT_EQ(v.m_strCaption, "");
+  EXPECT_EQ(v.m_strTimeDate, strTimeDate);
+  EXPECT_EQ(v.m_strDescription, "Dentist");
+  EXPECT_EQ(v.m_nRemindAmt, 15u);
+  EXPECT_EQ(v.m_nDefRemindUnits, 1);
+  EXPECT_EQ(v.m_nRemind, -1);
+}
+
+TEST_F(SchedulerTest, CountdownsPlayTheirOwnSoundAndOnTopIsLeftAloneWhenAlreadyOn)
+{
+  bStayOnTop = true;
+  bAppOnTop = true;
+  Add(Item(TYPE_COUNTDOWN, kAlarm, 0));
+  sched.CheckDue();
+  EXPECT_EQ(Count("sound 2"), 1);
+  EXPECT_EQ(Count("ontop"), 0);
+  EXPECT_EQ(Count("activate"), 0);  // no notice, no raising
+}
+
+TEST_F(SchedulerTest, ActionDoneMarkFollowsTheNoticeAndReplay)
+{
+  const std::uint32_t kActions = ACTION_POPUP | ACTION_MEDIA;
+  // Snoozed without "Replay actions": marked done, the media ran once.
+  notice.m_answers.push_back({0, 5, 0, false, nullptr});
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm, kActions));
+  sched.CheckDue();
+  EXPECT_EQ(p->m_actions.m_dwFlags, kActions | ACTION_DONE);
+  EXPECT_EQ(Count("action"), 1);
+
+  // The reminder shows only the notice; now with replay: the mark goes, and
+  // the clearing keeps the low 16 bits only.
+  testenv::SetNow(p->m_timeAlarm.GetTime());
+  p->m_actions.m_dwFlags |= 0x10000;
+  notice.m_answers.push_back({0, 5, 0, true, nullptr});
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 2);
+  EXPECT_EQ(Count("action"), 1);
+  EXPECT_EQ(p->m_actions.m_dwFlags, kActions);
+
+  // Replayed: the next reminder plays the media again; Escape marks it done.
+  testenv::SetNow(p->m_timeAlarm.GetTime());
+  sched.CheckDue();
+  EXPECT_EQ(Count("action"), 2);
+  EXPECT_EQ(p->m_actions.m_dwFlags, kActions | ACTION_DONE);
+  EXPECT_TRUE(p->IsComplete());  // Escape is don't remind
+}
+
+TEST_F(SchedulerTest, WithoutANoticeTheDoneMarkIsClearedAndNothingRuns)
+{
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm, ACTION_MEDIA | ACTION_DONE));
+  sched.CheckDue();
+  EXPECT_EQ(Count("action"), 0);
+  EXPECT_EQ(Count("sound 0"), 1);
+  EXPECT_EQ(p->m_actions.m_dwFlags, std::uint32_t{ACTION_MEDIA});
+  EXPECT_TRUE(p->IsComplete());
+}
+
+TEST_F(SchedulerTest, TestFiringChangesNothingAndSavesNothing)
+{
+  for (int nType : {TYPE_ALARM, TYPE_RECURRING, TYPE_NOTE, TYPE_TIMER}) {
+    SCOPED_TRACE(nType);
+    CAlarmInfo a = Item(nType, kAlarm + 3600, ACTION_POPUP | ACTION_PROGRAM | ACTION_DONE);
+    CAlarmInfo* p = Add(a);
+    const CAlarmInfo before = *p;
+    const QByteArray bytes = FileBytes();
+    const std::size_t nFills = view.m_fills.size();
+    notice.m_answers.push_back({0, 30, 2, false, "Changed"});
+    log.clear();
+
+    sched.FireAlarm(p, false, "TEST - Changes have no effect");
+
+    ASSERT_EQ(Count("notice"), 1);
+    EXPECT_EQ(notice.m_shown.back().m_strCaption, "TEST - Changes have no effect");
+    EXPECT_EQ(Count("sound"), 2);
+    EXPECT_EQ(Count("action"), 0);  // done mark set: the test respects it too
+    EXPECT_TRUE(*p == before);
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(view.m_fills.size(), nFills);
+    doc.RemoveAlarm(p);
+  }
+  // Test on an item without the mark plays its actions and keeps the flags.
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm + 3600, ACTION_POPUP | ACTION_WEB));
+  log.clear();
+  sched.FireAlarm(p, false, "TEST - Changes have no effect");
+  EXPECT_EQ(Count("action 64"), 1);
+  EXPECT_EQ(p->m_actions.m_dwFlags, std::uint32_t{ACTION_POPUP | ACTION_WEB});
+}
+
+TEST_F(SchedulerTest, TestFiringThenRingsWhatIsDue)
+{
+  CAlarmInfo* pLater = Add(Item(TYPE_ALARM, kAlarm + 3600, ACTION_POPUP, "Later"));
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "Due"));
+  sched.FireAlarm(pLater, false, "TEST - Changes have no effect");
+  const Log notices = {"notice Later", "notice Due"};
+  Log got;
+  for (const QString& s : log)
+    if (s.startsWith("notice"))
+      got.push_back(s);
+  EXPECT_EQ(got, notices);
+}
+
+// --- when items ring ---------------------------------------------------------
+
+TEST_F(SchedulerTest, ItemsDueTogetherRingBackToBackEarliestFirst)
+{
+  Add(Item(TYPE_ALARM, kAlarm + 30, ACTION_POPUP, "C"));
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "A"));
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "B"));  // same second, added later: first
+  Add(Item(TYPE_ALARM, kNow + 1, ACTION_POPUP, "future"));
+  sched.CheckDue();  // one tick
+  Log got;
+  for (const QString& s : log)
+    if (s.startsWith("notice"))
+      got.push_back(s);
+  const Log expected = {"notice B", "notice A", "notice C"};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(timeLastTick.GetTime(), kNow);
+}
+
+TEST_F(SchedulerTest, DailyAlarmAfterThreeDaysOffRingsOncePerMissedDayThenWaits)
+{
+  const std::int64_t tFirst = kMidnight - 3 * kDay + 11 * 3600;  // Tuesday 11:00
+  CAlarmInfo* p = Add(Item(TYPE_RECURRING, tFirst, ACTION_POPUP | ACTION_MEDIA));
+  for (int i = 0; i < 3; ++i) notice.m_answers.push_back({1, 5, 0, true, nullptr});
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 3);
+  EXPECT_EQ(Count("action 2"), 3);
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 11 * 3600);  // today 11:00, not yet due
+  EXPECT_FALSE(p->IsComplete());
+
+  testenv::SetNow(kMidnight + 11 * 3600);
+  notice.m_answers.push_back({1, 5, 0, true, nullptr});
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 4);
+}
+
+TEST_F(SchedulerTest, RecurringAlarmEndingTodayCompletesAfterTodaysRinging)
+{
+  CAlarmInfo a = Item(TYPE_RECURRING, kAlarm, 0);
+  a.SetEndDate(CTime(kNow));
+  CAlarmInfo* p = Add(a);
+  sched.CheckDue();
+  EXPECT_TRUE(p->IsComplete());
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kAlarm);
+}
+
+TEST_F(SchedulerTest, NothingRingsWhileBusyAndTheDueItemRingsAtTheFirstCheckAfter)
+{
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "Due"));
+  bBusy = true;
+  sched.CheckDue();
+  testenv::AdvanceNow(20);
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 0);
+  EXPECT_EQ(timeLastTick.GetTime(), kNow + 20);
+  bBusy = false;
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 1);
+}
+
+TEST_F(SchedulerTest, TimersNotesAndCompleteItemsNeverRing)
+{
+  Add(Item(TYPE_TIMER, kAlarm - 60));
+  Add(Item(TYPE_NOTE, kAlarm - 60));
+  CAlarmInfo done = Item(TYPE_ALARM, kAlarm - 60);
+  done.SetComplete(true);
+  Add(done);
+  sched.CheckDue();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SchedulerTest, AutoDeleteRemovesACompletedAlarmButKeepsAReminded)
+{
+  doc.m_bAutoDelete = true;
+  notice.m_answers.push_back({0, 5, 0, false, nullptr});
+  CAlarmInfo* pKept = Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "snoozed"));
+  sched.CheckDue();
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_EQ(doc.GetAlarms().front().get(), pKept);
+
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "gone"));
+  notice.m_answers.push_back({1, 5, 0, false, nullptr});
+  sched.CheckDue();
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_EQ(doc.GetAlarms().front()->GetDescription(), "snoozed");
+
+  // The file holds what the list holds.
+  CRingloxDoc reread;
+  reread.m_nFileVersion = 3;
+  ASSERT_TRUE(reread.OnOpenDocument(doc.GetPathName()));
+  ASSERT_EQ(reread.GetAlarms().size(), 1u);
+  EXPECT_EQ(reread.GetAlarms().front()->GetDescription(), "snoozed");
+  EXPECT_EQ(Count("minimize"), 0);
+}
+
+TEST_F(SchedulerTest, AutoMinimizeAfterARealFiringOnly)
+{
+  doc.m_bAutoMinimize = true;
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm + 3600, 0));
+  sched.FireAlarm(p, false, "TEST - Changes have no effect");
+  EXPECT_EQ(Count("minimize"), 0);
+  Add(Item(TYPE_ALARM, kAlarm, 0));
+  sched.CheckDue();
+  EXPECT_EQ(Count("minimize"), 1);
+}
+
+TEST_F(SchedulerTest, AnItemThatCannotMoveOnWaitsForTheNextTick)
+{
+  // A reminder whose list proposes no units: the reminder lands in minutes,
+  // never in this very minute.
+  doc.m_nDefRemindUnits = 7;
+  notice.m_answers.push_back({0, 3, -1, false, nullptr});
+  CAlarmInfo* p = Add(Item(TYPE_ALARM, kAlarm));
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 1);
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 10 * 3600 + 18 * 60);
+}
+
+// --- sound, flashing, list texts --------------------------------------------
+
+TEST_F(SchedulerTest, FlashingAlternatesTheTrayIconStartingWith133)
+{
+  sched.StartAlarmSound(TYPE_ALARM);
+  sched.OnFlashTimer();
+  sched.OnFlashTimer();
+  sched.OnFlashTimer();
+  sched.StopAlarmSound();
+  const Log expected = {"sound 0",
+                        "flash 1",
+                        "tray 133 Alarm Going OFF!",
+                        "tray 131 Alarm Going OFF!",
+                        "tray 133 Alarm Going OFF!",
+                        "sound off",
+                        "flash 0",
+                        "tray 166 In Sync"};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(bFlashPhase);
+}
+
+TEST(SchedulerTexts, RunTimeFormat)
+{
+  const struct {
+    std::int64_t t;
+    const char* psz;
+  } cases[] = {
+      {3725, "1:02.05"}, {90061, "25:01.01"},
+      {59, "0:00.59"},   {0, "0:00.00"},
+      {600, "0:10.00"},  {3599, "0:59.59"},
+      {-5, "0:00.00"},   {std::int64_t{1} << 40, "305419896:36.16"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CScheduler::FormatRunTime(c.t), c.psz) << c.t;
+}
+
+TEST_F(SchedulerTest, ColumnTexts)
+{
+  CAlarmInfo countdown =
+      Item(TYPE_COUNTDOWN, kNow + 3725, ACTION_POPUP | ACTION_MEDIA | ACTION_DONE);
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 1, CTime(kNow)), "1:02.05");
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 1, CTime(kNow + 3724)), "0:00.01");
+  // Overdue but not rung yet (something else is ringing): it stays at zero.
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 1, CTime(kNow + 4000)), "0:00.00");
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 3, CTime(kNow)), "Popup; Media");
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 0, CTime(kNow)), countdown.GetDateText());
+  countdown.SetComplete(true);
+  EXPECT_EQ(CScheduler::GetColumnText(countdown, 1, CTime(kNow)), countdown.GetTimeText());
+
+  CAlarmInfo timer = Item(TYPE_TIMER, kNow - 90061);
+  timer.m_timeOccurrence = CTime(kNow);
+  EXPECT_EQ(CScheduler::GetColumnText(timer, 1, CTime(kNow + 500)), "25:01.01");
+  timer.SetComplete(true);  // stopped: still its elapsed time
+  EXPECT_EQ(CScheduler::GetColumnText(timer, 1, CTime(kNow + 500)), "25:01.01");
+
+  CAlarmInfo alarm = Item(TYPE_ALARM, kAlarm, 0, "");
+  EXPECT_EQ(CScheduler::GetColumnText(alarm, 1, CTime(kNow)), alarm.GetTimeText());
+  EXPECT_EQ(CScheduler::GetColumnText(alarm, 3, CTime(kNow)), "- none -");
+  alarm.SetDescription(QString(300, u'x'));
+  EXPECT_EQ(CScheduler::GetColumnText(alarm, 2, CTime(kNow)), QString(255, u'x'));
+  alarm.SetDescription(QString(255, u'y'));
+  EXPECT_EQ(CScheduler::GetColumnText(alarm, 2, CTime(kNow)), QString(255, u'y'));
+  EXPECT_EQ(CScheduler::GetColumnText(alarm, 9, CTime(kNow)), "");
+}
+
+TEST(SchedulerTexts, RowImageIsTheKindPlusSixWhenComplete)
+{
+  for (int nType = TYPE_ALARM; nType <= TYPE_NOTE; ++nType) {
+    CAlarmInfo a = Item(nType, kAlarm);
+    EXPECT_EQ(CScheduler::GetRowImage(a), nType);
+    a.SetComplete(true);
+    EXPECT_EQ(CScheduler::GetRowImage(a), nType + 6);
+  }
+  CAlarmInfo damaged = Item(TYPE_ALARM, kAlarm);
+  damaged.m_nType = 42;
+  EXPECT_GE(CScheduler::GetRowImage(damaged), 0);
+  EXPECT_LT(CScheduler::GetRowImage(damaged), 12);
+}
+
+TEST_F(SchedulerTest, RefreshKeepsRunningTimersCurrentAndRewritesTheirRows)
+{
+  CAlarmInfo* pRunning = Add(Item(TYPE_TIMER, kNow - 100));
+  CAlarmInfo stoppedItem = Item(TYPE_TIMER, kNow - 100);
+  stoppedItem.m_timeOccurrence = CTime(kNow - 40);
+  stoppedItem.SetComplete(true);
+  CAlarmInfo* pStopped = Add(stoppedItem);
+  CAlarmInfo* pCountdown = Add(Item(TYPE_COUNTDOWN, kNow + 3725));
+  CAlarmInfo* pAlarm = Add(Item(TYPE_ALARM, kNow + 50));
+  CAlarmInfo doneCountdown = Item(TYPE_COUNTDOWN, kNow - 5);
+  doneCountdown.SetComplete(true);
+  CAlarmInfo* pDone = Add(doneCountdown);
+
+  sched.RefreshRunning();
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), kNow);
+  EXPECT_EQ(window.m_rows[pRunning], "0:01.40");
+  EXPECT_EQ(window.m_rows[pCountdown], "1:02.05");
+  EXPECT_EQ(window.m_rows.count(pStopped), 0u);
+  EXPECT_EQ(window.m_rows.count(pAlarm), 0u);
+  EXPECT_EQ(window.m_rows.count(pDone), 0u);
+  EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), kNow - 40);
+
+  testenv::AdvanceNow(61);
+  sched.RefreshRunning();
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), kNow + 61);
+  EXPECT_EQ(window.m_rows[pRunning], "0:02.41");
+  EXPECT_EQ(window.m_rows[pCountdown], "1:01.04");
+}
+
+}  // namespace
