@@ -38,5 +38,5 @@ function(ringlox_test_folder name)
       RINGLOX_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")
   gtest_discover_tests(${target}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC" LABELS ${name})
+      PROPERTIES LABELS ${name})
 endfunction()

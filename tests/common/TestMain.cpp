@@ -30,8 +30,8 @@ int main(int argc, char** argv)
   testenv::SetTempHome(home.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (qEnvironmentVariableIsEmpty("TZ"))
-    setenv("TZ", "UTC", 1);
+  // A known zone, whatever the machine's; zone tests set their own.
+  setenv("TZ", "UTC", 1);
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(false);
   return RUN_ALL_TESTS();
