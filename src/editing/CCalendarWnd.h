@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -10,7 +11,6 @@
 #include "model/CDate.h"
 
 class QEventLoop;
-class QLineEdit;
 class CBuddyButton;
 class CDateEdit;
 

@@ -1,0 +1,88 @@
+// The stand-alone calendar runs its own loop; the heartbeat must keep
+// ringing alarms while it is open.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "TestEnv.h"
+#include "editing/CCalendarWnd.h"
+#include "model/CAlarmInfo.h"
+#include "platform/WindowTimers.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1797588000;  // Friday 18 December 2026, 10:00 UTC
+
+struct NoTray : ITrayIcon {
+  void SetTrayIcon(unsigned, const QString&) override {}
+};
+struct NoWindow : ISchedulerWindow {
+  void ApplyOnTop(bool) override {}
+  void ActivateFrame() override {}
+  void MinimizeFrame() override {}
+  void SetFlashTimer(bool) override {}
+  void SetRowTimeText(CAlarmInfo*, const QString&) override {}
+};
+// Records the notice and then closes the calendar, ending its run.
+struct ClosingNotice : INotice {
+  CCalendarWnd* pCalendar = nullptr;
+  int nShown = 0;
+  bool bCalendarOpen = false;
+  QString strDescription;
+  void Show(CNoticeValues& values) override
+  {
+    ++nShown;
+    bCalendarOpen = pCalendar->isVisible();
+    strDescription = values.m_strDescription;
+    pCalendar->close();
+  }
+};
+
+TEST(CalendarAlarm, AlarmFallingDueWhileTheCalendarIsOpenRings)
+{
+  testenv::SetNow(kNow);
+  CRingloxDoc doc;
+  CAlarmInfo item(CDate::FromTime(CTime(kNow)), CTime(kNow + 60), QStringLiteral("Tea"),
+                  TYPE_ALARM);
+  item.m_actions.SetPopup();
+  doc.AddAlarm(item);
+
+  QWidget main;
+  main.setGeometry(50, 50, 400, 300);
+  main.show();
+  CCalendarWnd cal;
+
+  bool bBusy = false, bStayOnTop = false, bAppOnTop = false, bFlash = false;
+  CTime timeLastTick;
+  ClosingNotice notice;
+  notice.pCalendar = &cal;
+  NoTray tray;
+  NoWindow window;
+  CScheduler scheduler(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlash},
+                       notice, tray, window);
+  // The heartbeat as the view runs it, only faster.
+  platform::WindowTimers timers([&](unsigned nId) {
+    if (nId == TIMER_CHECK)
+      scheduler.CheckDue();
+  });
+  ASSERT_TRUE(timers.SetTimer(TIMER_CHECK, 5));
+  // A minute passes once the calendar is up; then the alarm is due.
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(cal.isVisible());
+    testenv::AdvanceNow(61);
+  });
+  // Should the alarm never ring, end the run all the same.
+  QTimer::singleShot(10000, &cal, &QWidget::close);
+
+  EXPECT_EQ(cal.ShowModal(&main), 0);
+  testenv::ResetNow();
+  EXPECT_EQ(notice.nShown, 1);
+  EXPECT_TRUE(notice.bCalendarOpen);
+  EXPECT_EQ(notice.strDescription, QStringLiteral("Tea"));
+}
+
+}  // namespace
