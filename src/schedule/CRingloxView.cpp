@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CRingloxDoc.h"
+#include "schedule/CViewFiring.h"
 
 namespace {
 const QString kSettings = QStringLiteral("Settings");
@@ -44,6 +45,7 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
 CRingloxView::~CRingloxView()
 {
   m_pTimers.reset();
+  m_pFiring.reset();
   int w[4];
   GetColumnWidths(w[0], w[1], w[2], w[3]);
   SaveColumnWidths(w[0], w[1], w[2], w[3]);
@@ -117,19 +119,54 @@ void CRingloxView::OnTimer(unsigned nId)
       RefreshRunning();
       break;
     case TIMER_FLASH:
-      m_bFlashPhase = !m_bFlashPhase;
+      Firing().Scheduler().OnFlashTimer();
       break;
     default:
       break;
   }
 }
 
-void CRingloxView::CheckDue()
+CViewFiring& CRingloxView::Firing()
 {
-  // The firing rules come with the scheduler; until then nothing rings.
+  if (!m_pFiring)
+    m_pFiring = std::make_unique<CViewFiring>(*this);
+  return *m_pFiring;
 }
 
-void CRingloxView::RefreshRunning() {}
+void CRingloxView::CheckDue()
+{
+  Firing().Scheduler().CheckDue();
+}
+
+void CRingloxView::RefreshRunning()
+{
+  Firing().Scheduler().RefreshRunning();
+}
+
+void CRingloxView::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
+{
+  Firing().Scheduler().FireAlarm(pItem, bReal, strCaption);
+}
+
+void CRingloxView::StartAlarmSound(int nKind)
+{
+  Firing().Scheduler().StartAlarmSound(nKind);
+}
+
+void CRingloxView::StopAlarmSound()
+{
+  Firing().Scheduler().StopAlarmSound();
+}
+
+QString CRingloxView::GetColumnText(const CAlarmInfo& item, int nColumn) const
+{
+  return CScheduler::GetColumnText(item, nColumn, CTime::GetCurrentTime());
+}
+
+int CRingloxView::GetRowImage(const CAlarmInfo& item)
+{
+  return CScheduler::GetRowImage(item);
+}
 
 void CRingloxView::SetViewRange(unsigned nId)
 {
@@ -146,12 +183,17 @@ void CRingloxView::FillList(CAlarmInfo* pSelect, int nKind)
   if (!pSelect)
     pSelect = ItemOf(currentItem());
   clear();
+  Firing().OnRowsCleared();
+  const CTime now = CTime::GetCurrentTime();
   for (const auto& pItem : m_pDoc->GetAlarms()) {
     if (nKind != LIST_ALL_KINDS && pItem->GetType() != nKind)
       continue;
     auto* pRow = new QTreeWidgetItem(this);
     pRow->setData(0, Qt::UserRole, QVariant::fromValue<void*>(pItem.get()));
-    pRow->setText(2, pItem->GetDescription());
+    for (int nColumn = 0; nColumn < 4; ++nColumn)
+      pRow->setText(nColumn, CScheduler::GetColumnText(*pItem, nColumn, now));
+    pRow->setIcon(0, CViewFiring::RowIcon(GetRowImage(*pItem)));
+    Firing().OnRowAdded(pItem.get(), pRow);
     if (pItem.get() == pSelect) {
       setCurrentItem(pRow);
       pRow->setSelected(true);
@@ -163,6 +205,7 @@ void CRingloxView::DeleteRow(CAlarmInfo* pItem)
 {
   for (int i = 0; i < topLevelItemCount(); ++i) {
     if (ItemOf(topLevelItem(i)) == pItem) {
+      Firing().OnRowRemoved(pItem);
       delete takeTopLevelItem(i);
       return;
     }

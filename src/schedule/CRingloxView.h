@@ -7,6 +7,7 @@
 
 class CAlarmInfo;
 class CRingloxDoc;
+class CViewFiring;
 namespace platform {
 class WindowTimers;
 }
@@ -37,8 +38,17 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   void DeleteRow(CAlarmInfo* pItem) override;
   void OnDocumentChanged() override;
   void ApplyOnTop(bool bOnTop);
+  // The heartbeat's firing rules (CScheduler); see there.
   void CheckDue();
   void RefreshRunning();
+  void FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption);
+  void StartAlarmSound(int nKind);
+  void StopAlarmSound();
+  // Text of one list column now, and the row's image index (kind, +6 complete).
+  QString GetColumnText(const CAlarmInfo& item, int nColumn) const;
+  static int GetRowImage(const CAlarmInfo& item);
+  // Scheduler glue: window side, rows by item, tray icon.
+  CViewFiring& Firing();
 
   platform::WindowTimers& Timers() { return *m_pTimers; }
   // The column widths now (Date, Time, Description, Action).
@@ -57,4 +67,5 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
 
   CRingloxDoc* m_pDoc;
   std::unique_ptr<platform::WindowTimers> m_pTimers;
+  std::unique_ptr<CViewFiring> m_pFiring;
 };

@@ -1,0 +1,71 @@
+#include "schedule/CViewFiring.h"
+
+#include <QTreeWidgetItem>
+#include <array>
+
+#include "Icons.h"
+#include "platform/WindowTimers.h"
+#include "schedule/CRingloxView.h"
+
+CViewFiring::CViewFiring(CRingloxView& view)
+    : m_view(view),
+      m_notice(view.window()),
+      m_scheduler(*view.GetDocument(),
+                  SchedulerState{view.m_bBusy, view.m_timeLastTick, view.m_bStayOnTop,
+                                 view.m_bAppOnTop, view.m_bFlashPhase},
+                  m_notice, *this, *this)
+{
+}
+
+void CViewFiring::ApplyOnTop(bool bOnTop)
+{
+  m_view.ApplyOnTop(bOnTop);
+}
+
+void CViewFiring::ActivateFrame()
+{
+  // Back as it was before it was minimised, then in front.
+  QWidget* pMain = m_view.window();
+  if (pMain->isMinimized())
+    pMain->setWindowState(pMain->windowState() & ~Qt::WindowMinimized);
+  pMain->show();
+  pMain->raise();
+  pMain->activateWindow();
+}
+
+void CViewFiring::MinimizeFrame()
+{
+  m_view.window()->showMinimized();
+}
+
+void CViewFiring::SetFlashTimer(bool bRunning)
+{
+  if (bRunning)
+    m_view.Timers().SetTimer(TIMER_FLASH, 700);
+  else
+    m_view.Timers().KillTimer(TIMER_FLASH);
+}
+
+void CViewFiring::SetRowTimeText(CAlarmInfo* pItem, const QString& strText)
+{
+  if (QTreeWidgetItem* pRow = m_rows.value(pItem))
+    pRow->setText(1, strText);
+}
+
+void CViewFiring::SetTrayIcon(unsigned nIconId, const QString& strTip)
+{
+  m_recorder.SetTrayIcon(nIconId, strTip);
+  if (m_pTray)
+    m_pTray->SetTrayIcon(nIconId, strTip);
+}
+
+QIcon CViewFiring::RowIcon(int nIndex)
+{
+  static const auto icons = [] {
+    InitIconResources();
+    std::array<QIcon, kRowImageCount> a;
+    for (int i = 0; i < kRowImageCount; ++i) a[i] = QIcon(RowIconPath(i));
+    return a;
+  }();
+  return nIndex >= 0 && nIndex < kRowImageCount ? icons[nIndex] : QIcon();
+}
