@@ -57,7 +57,11 @@ QString FormatClockText(std::int64_t tMoment, const QString& strDatePicture,
 {
   const std::time_t t = static_cast<std::time_t>(tMoment);
   std::tm tm{};
+#ifdef _WIN32
+  localtime_s(&tm, &t);
+#else
   localtime_r(&t, &tm);
+#endif
   const platform::LocalePictures pictures = platform::CurrentLocalePictures();
   const QString strDate = FormatPart(strDatePicture, tm, pictures);
   const QString strTime = FormatPart(strTimePicture, tm, pictures);

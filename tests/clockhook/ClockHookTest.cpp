@@ -146,6 +146,19 @@ TEST_F(ClockHookTest, TextFollowsPicturesAndOrder)
   }
 }
 
+TEST_F(ClockHookTest, ShowsLocalTime)
+{
+  testenv::SetTimeZone("Europe/Berlin");  // summer time: UTC+2
+  SetClock("ClTimeFormat", QStringLiteral("HH:mm"));
+  SetClock("ClDateFormat", QStringLiteral(" d"));
+  SetClock("TimeFirst", 1);
+  EXPECT_EQ(Start().Text(), QStringLiteral("19:05 21"));
+  testenv::SetNow(kMonday1705 + 5 * 3600);  // after midnight in Berlin only
+  ClockWindow()->Refresh();
+  EXPECT_EQ(ClockWindow()->Text(), QStringLiteral("00:05 22"));
+  testenv::SetTimeZone("UTC");
+}
+
 TEST_F(ClockHookTest, EachPartIsCutAt79Characters)
 {
   SetClock("ClDateFormat", QStringLiteral("'%1'").arg(QString(100, QLatin1Char('x'))));
