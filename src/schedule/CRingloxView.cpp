@@ -33,6 +33,9 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
   header()->setSectionsMovable(true);
+  // The stored widths are the columns' own; a stretched last column would grow
+  // at every run.
+  header()->setStretchLastSection(false);
   setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Description"),
                    QStringLiteral("Action")});
   int w[4];

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "TestEnv.h"
+#include "app/CRingloxApp.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/SoundPlayer.h"
+#include "schedule/CRingloxDoc.h"
+
+namespace {
+const char* const kPlayFailed =
+    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your "
+    "alarms in Control Panel/Sounds is valid.";
+
+class FakePlayer : public platform::ISoundPlayer {
+ public:
+  bool Play(const QString& strFile, bool bLoop) override
+  {
+    plays.push_back({strFile, bLoop});
+    return bResult;
+  }
+  void Stop() override { ++nStops; }
+
+  struct PlayCall {
+    QString strFile;
+    bool bLoop;
+  };
+  std::vector<PlayCall> plays;
+  int nStops = 0;
+  bool bResult = true;
+};
+
+class Sounds : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    platform::SetSoundPlayer(&m_player);
+    ASSERT_TRUE(m_app.InitInstance({}));
+    m_boxes = std::make_unique<platform::ScriptedMessageBoxes>();
+  }
+  void TearDown() override
+  {
+    m_app.CloseMainFrame();
+    m_app.ExitInstance();
+    platform::SetSoundPlayer(nullptr);
+  }
+  void SetEventSound(const char* event, const QString& file)
+  {
+    platform::soundscheme::WriteDefault(
+        QString("AppEvents\\Schemes\\Apps\\Ringlox Pro\\%1\\.Current").arg(event), file);
+  }
+
+  FakePlayer m_player;
+  CRingloxApp m_app;
+  std::unique_ptr<platform::ScriptedMessageBoxes> m_boxes;
+};
+
+TEST(SoundEvents, FirstRegistrationSeedsTheSystemSoundThenTheEventsOwnValueIsUsed)
+{
+  const QString sys = platform::SystemDefaultSoundFile();
+  if (sys.isEmpty())
+    GTEST_SKIP() << "no system alarm sound installed (sound-theme-freedesktop)";
+  CRingloxApp app;  // not started: the services alone
+  namespace ss = platform::soundscheme;
+  const QString current = "AppEvents\\Schemes\\Apps\\Ringlox Pro\\Countdown\\.Current";
+  EXPECT_FALSE(ss::KeyExists(current));
+  EXPECT_EQ(app.RegisterSoundEvent(2), sys);
+  EXPECT_TRUE(ss::KeyExists(current));
+  QString title;
+  ASSERT_TRUE(ss::ReadDefault("AppEvents\\Schemes\\Apps\\Ringlox Pro", title));
+  EXPECT_EQ(title, "Ringlox Pro");
+  EXPECT_FALSE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current"));
+
+  EXPECT_EQ(app.RegisterSoundEvent(2), sys);  // second call: from the key
+  ss::WriteDefault(current, "/home/me/ding.wav");
+  EXPECT_EQ(app.RegisterSoundEvent(2), "/home/me/ding.wav");
+  // Every type but 2 is the alarm event.
+  EXPECT_EQ(app.RegisterSoundEvent(0), sys);
+  EXPECT_TRUE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current"));
+  ss::WriteDefault("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current", "/a.wav");
+  EXPECT_EQ(app.RegisterSoundEvent(1), "/a.wav");
+  EXPECT_EQ(app.RegisterSoundEvent(5), "/a.wav");
+}
+
+TEST_F(Sounds, StartUpRegistersBothEvents)
+{
+  namespace ss = platform::soundscheme;
+  EXPECT_TRUE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current"));
+  EXPECT_TRUE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Countdown\\.Current"));
+}
+
+TEST_F(Sounds, CycleSoundRepeatsAlarmsButNeverCountdowns)
+{
+  SetEventSound("Alarm", "/s/alarm.oga");
+  SetEventSound("Countdown", "/s/countdown.oga");
+  struct Case {
+    bool bCycle;
+    int nType;
+    const char* file;
+    bool bLoop;
+  };
+  const Case cases[] = {
+      {true, 0, "/s/alarm.oga", true},       {true, 2, "/s/countdown.oga", false},
+      {true, 3, "/s/alarm.oga", true},       {false, 0, "/s/alarm.oga", false},
+      {false, 2, "/s/countdown.oga", false},
+  };
+  for (const Case& c : cases) {
+    m_app.GetDocument()->m_bCycleSound = c.bCycle;
+    m_player.plays.clear();
+    m_app.PlayAlarmSound(c.nType, true);
+    ASSERT_EQ(m_player.plays.size(), 1u);
+    EXPECT_EQ(m_player.plays[0].strFile, c.file);
+    EXPECT_EQ(m_player.plays[0].bLoop, c.bLoop) << c.bCycle << " " << c.nType;
+  }
+  EXPECT_EQ(m_player.nStops, 0);
+  m_app.PlayAlarmSound(0, false);
+  EXPECT_EQ(m_player.nStops, 1);
+  EXPECT_TRUE(m_boxes->Calls().empty());
+}
+
+TEST_F(Sounds, AnEventSetToNoSoundPlaysNothingAndSaysNothing)
+{
+  SetEventSound("Alarm", "");
+  m_app.PlayAlarmSound(0, true);
+  EXPECT_TRUE(m_player.plays.empty());
+  EXPECT_TRUE(m_boxes->Calls().empty());
+}
+
+TEST_F(Sounds, FailureToPlayShowsTheMessageOnce)
+{
+  SetEventSound("Alarm", "/nowhere/missing.wav");
+  m_player.bResult = false;
+  m_app.PlayAlarmSound(0, true);
+  ASSERT_EQ(m_boxes->Calls().size(), 1u);
+  EXPECT_EQ(m_boxes->Calls()[0].strText, kPlayFailed);
+  EXPECT_EQ(m_boxes->Calls()[0].nType & platform::MB_TYPEMASK, unsigned(platform::MB_OK));
+
+  // A failure the player finds later is reported from the event loop.
+  m_player.bResult = true;
+  m_app.PlayAlarmSound(0, true);
+  ASSERT_TRUE(m_player.m_onError);
+  m_player.m_onError();
+  m_player.m_onError();
+  QTest::qWait(20);
+  EXPECT_EQ(m_boxes->Calls().size(), 2u);
+}
+
+TEST_F(Sounds, RealPlayerRefusesAMissingFile)
+{
+  auto player = platform::CreateMediaSoundPlayer();
+  EXPECT_FALSE(player->Play("/nowhere/missing.wav", false));
+  player->Stop();
+}
+
+TEST(ChooseFile, TitleFiltersAndAnswer)
+{
+  CRingloxApp app;
+  std::vector<platform::OpenFileRequest> seen;
+  platform::SetOpenFileHook([&](const platform::OpenFileRequest& r) {
+    seen.push_back(r);
+    return seen.size() == 1 ? QString("/music/wake.mp3") : QString();
+  });
+  EXPECT_EQ(app.ChooseFile(2), "/music/wake.mp3");
+  EXPECT_EQ(app.ChooseFile(4), "");  // cancelled
+  app.ChooseFile(7);
+  platform::SetOpenFileHook({});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].strTitle, "Choose File");
+  EXPECT_TRUE(seen[0].bMustExist);
+  EXPECT_TRUE(seen[0].strFilter.startsWith("Media Files (all types)|*.wav;*.snd;"));
+  EXPECT_TRUE(
+      seen[0].strFilter.contains("|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|"));
+  EXPECT_TRUE(seen[0].strFilter.endsWith("|All Files (*.*)|*.*||"));
+  EXPECT_TRUE(seen[1].strFilter.startsWith("Program Files (all types)|*.exe;*.com;*.bat;"));
+  EXPECT_TRUE(seen[1].strFilter.contains("|Internet Shortcuts (*.url)|*.url|"));
+  EXPECT_EQ(seen[2].strFilter, "All files (*.*)|*.*||");
+  // Every label has its patterns.
+  EXPECT_EQ(platform::QtFilters(seen[0].strFilter).size(), 10);
+  EXPECT_EQ(platform::QtFilters(seen[1].strFilter).size(), 7);
+}
+}  // namespace
