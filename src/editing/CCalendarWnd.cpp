@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "Icons.h"
 #include "editing/CBuddyButton.h"
@@ -92,7 +93,6 @@ bool CCalendarWnd::Create(QWidget* pParent, bool bStandalone)
                                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
                               : (Qt::Popup | Qt::FramelessWindowHint);
   setParent(pParent, flags);
-  setAttribute(Qt::WA_ShowWithoutActivating, false);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   setWindowTitle(QString());
