@@ -475,3 +475,13 @@ TEST(AlarmFileCorpus, FuzzSeedsAreValidFiles)
     EXPECT_EQ(ar.BytesLeft(), 0) << name.toStdString();
   }
 }
+
+TEST_F(AlarmFile, NullEntriesHoldNoItem)
+{
+  QByteArray bytes = Write(ListOf({CAlarmInfo()}));
+  bytes[4] = 3;
+  bytes.insert(6, Hex("0000"));
+  bytes.insert(bytes.size() - 56, Hex("0000"));
+  const CAlarmFileContents c = Read(bytes);
+  EXPECT_EQ(c.list.size(), 1u);
+}
