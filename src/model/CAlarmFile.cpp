@@ -60,7 +60,7 @@ namespace {
 
 // Reads sequentially from the start of the data, like raw file reads.
 class CByteReader {
-public:
+ public:
   explicit CByteReader(const QByteArray& data)
       : m_p(reinterpret_cast<const unsigned char*>(data.constData())), m_nSize(data.size())
   {
@@ -69,13 +69,12 @@ public:
   {
     if (n < 0 || m_nSize - m_pos < n)
       return false;
-    for (int i = 0; i < n; ++i)
-      p[i] = static_cast<char>(m_p[m_pos + i]);
+    for (int i = 0; i < n; ++i) p[i] = static_cast<char>(m_p[m_pos + i]);
     m_pos += n;
     return true;
   }
 
-private:
+ private:
   const unsigned char* m_p;
   qsizetype m_nSize;
   qsizetype m_pos = 0;
