@@ -79,6 +79,17 @@ void InstallSignalHandlers(CRingloxApp& app)
   sigaction(SIGINT, &sa, nullptr);
 }
 
+// While start-up runs, a stop request waits: the handler's work needs the
+// finished frame and the event loop.
+void BlockStopSignals(bool bBlock)
+{
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  sigprocmask(bBlock ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
 bool HaveDisplay()
 {
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
@@ -130,6 +141,9 @@ int CRingloxApp::Run(int argc, char** argv)
                  argv[0]);
     return 1;
   }
+  // Blocked before Qt starts its threads, so that they inherit the mask and
+  // only this thread takes the signals once start-up is done.
+  BlockStopSignals(true);
   std::unique_ptr<QCoreApplication> pQtApp;
   if (bNoWindow)
     pQtApp = std::make_unique<QCoreApplication>(argc, argv);
@@ -138,8 +152,11 @@ int CRingloxApp::Run(int argc, char** argv)
 
   CRingloxApp app;
   int nCode = 0;
-  if (app.InitInstance(args)) {
+  const bool bRun = app.InitInstance(args);
+  if (bRun)
     InstallSignalHandlers(app);
+  BlockStopSignals(false);
+  if (bRun) {
     // The desktop session ending closes everything as Exit does, unasked.
     if (auto* pGui = qobject_cast<QGuiApplication*>(pQtApp.get()))
       QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui, [&app] {
