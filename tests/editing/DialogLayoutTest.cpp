@@ -1,0 +1,128 @@
+// At the default interface font, no control of these dialogs is cut or
+// covered by another one.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+
+#include "DialogAction.h"
+#include "DialogCountDown.h"
+#include "DialogFindNote.h"
+#include "DialogNewAlarm.h"
+#include "editing/AlarmDialogMapping.h"
+#include "editing/CNewAlarmDlg.h"
+#include "platform/DialogTemplate.h"
+
+using namespace platform;
+
+namespace {
+
+QString Plain(QString s)
+{
+  s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  s.remove(QLatin1Char('&'));
+  s.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  return s;
+}
+
+// Controls of the template that are shown, without frames and arrows (those
+// lie over or inside others by design) and without the fields' own buttons.
+std::vector<QWidget*> ShownControls(QWidget* pDlg)
+{
+  std::vector<QWidget*> v;
+  for (QWidget* w : pDlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    bool bNumber = false;
+    const int nId = w->objectName().toInt(&bNumber);
+    if (!bNumber || nId >= 28000 || !w->isVisibleTo(pDlg))
+      continue;
+    if (qobject_cast<QGroupBox*>(w) || qobject_cast<CUpDown*>(w))
+      continue;
+    if (w->metaObject()->className() == QByteArray("CTimeEditSpin"))
+      continue;
+    v.push_back(w);
+  }
+  return v;
+}
+
+std::string Name(QWidget* w)
+{
+  QString s = w->objectName();
+  if (auto* p = qobject_cast<QLabel*>(w))
+    s += " '" + p->text() + "'";
+  else if (auto* p = qobject_cast<QAbstractButton*>(w))
+    s += " '" + p->text() + "'";
+  return s.toStdString();
+}
+
+void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere)
+{
+  const std::vector<QWidget*> shown = ShownControls(pDlg);
+  for (QWidget* w : shown) {
+    const QFontMetrics fm(w->font());
+    int nNeed = 0;
+    if (auto* p = qobject_cast<QLabel*>(w))
+      nNeed = fm.horizontalAdvance(Plain(p->text()));
+    else if (auto* p = qobject_cast<QCheckBox*>(w))
+      nNeed = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+              w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+              fm.horizontalAdvance(Plain(p->text()));
+    else if (auto* p = qobject_cast<QRadioButton*>(w))
+      nNeed = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+              w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
+              fm.horizontalAdvance(Plain(p->text()));
+    else if (auto* p = qobject_cast<QPushButton*>(w))
+      nNeed = fm.horizontalAdvance(Plain(p->text())) + 6;
+    EXPECT_LE(nNeed, w->width()) << strWhere << ": text of " << Name(w) << " is cut (needs "
+                                 << nNeed << " px, has " << w->width() << ")";
+    EXPECT_TRUE(pDlg->rect().contains(w->geometry()))
+        << strWhere << ": " << Name(w) << " reaches outside the dialog";
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      // Dialog units rounded to pixels may let neighbours share one line.
+      const QRect rc = shown[i]->geometry() & shown[j]->geometry();
+      EXPECT_FALSE(rc.width() > 1 && rc.height() > 1)
+          << strWhere << ": " << Name(shown[i]) << " overlaps " << Name(shown[j]);
+    }
+  }
+}
+
+TEST(DialogLayoutTest, FixedDialogsFitTheirTexts)
+{
+  const DlgTemplate* kTemplates[] = {&g_dlgAction,      &g_dlgEmail, &g_dlgCountDown, &g_dlgTimer,
+                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote};
+  for (const DlgTemplate* t : kTemplates) {
+    QDialog dlg;
+    BuildDialog(&dlg, *t);
+    dlg.show();
+    ExpectLaidOut(&dlg, "dialog " + std::to_string(t->nId));
+  }
+}
+
+TEST(DialogLayoutTest, AlarmDialogFitsInEveryForm)
+{
+  const int kRadios[] = {IDC_NA_SIMPLE, IDC_NA_WEEKLY, IDC_NA_MONTHLY, IDC_NA_YEARLY};
+  for (int nType : {TYPE_ALARM, TYPE_RECURRING, TYPE_REMINDER}) {
+    CAlarmInfo item(QStringLiteral("Layout"), nType);
+    item.m_strOrigDescription = QStringLiteral("Other");
+    item.m_timeAlarm += CTimeSpan(3600);
+    CNewAlarmDlg dlg;
+    FillAlarmDialog(dlg, item);
+    dlg.show();
+    if (nType == TYPE_ALARM) {
+      ExpectLaidOut(&dlg, "collapsed");
+      continue;
+    }
+    for (int i = 0; i < 4; ++i) {
+      QTest::mouseClick(dlg.GetDlgItem(kRadios[i]), Qt::LeftButton, {}, QPoint(6, 5));
+      ExpectLaidOut(&dlg, "type " + std::to_string(nType) + " rule " + std::to_string(i));
+    }
+  }
+}
+
+}  // namespace
