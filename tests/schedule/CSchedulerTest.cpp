@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 
 #include "TestEnv.h"
@@ -189,7 +190,8 @@ class FiringTable : public SchedulerTest, public ::testing::WithParamInterface<F
 TEST_P(FiringTable, MovesTheItemOn)
 {
   const FiringCase& c = GetParam();
-  CAlarmInfo a = Item(c.nType, kAlarm, c.choice == NO_NOTICE ? 0u : std::uint32_t{ACTION_POPUP}, "Orig");
+  CAlarmInfo a =
+      Item(c.nType, kAlarm, c.choice == NO_NOTICE ? 0u : std::uint32_t{ACTION_POPUP}, "Orig");
   // A reminder rings at its delayed moment and remembers its 08:00 occurrence.
   if (c.nType == TYPE_REMINDER)
     a.m_timeOccurrence = CTime(kEight);
@@ -588,6 +590,49 @@ TEST_F(SchedulerTest, RefreshKeepsRunningTimersCurrentAndRewritesTheirRows)
   EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), kNow + 61);
   EXPECT_EQ(window.m_rows[pRunning], "0:02.41");
   EXPECT_EQ(window.m_rows[pCountdown], "1:01.04");
+}
+
+}  // namespace
+
+namespace {
+
+// The real actions through the default player: the media action fails (no
+// file), the program after it still starts.
+TEST(SchedulerActions, AFailingRealActionNeverStopsTheNext)
+{
+  testenv::SetNow(kNow);
+  QTemporaryDir tmp;
+  const QString strOut = tmp.path() + "/ran.txt";
+  const QString strScript = tmp.path() + "/mark.sh";
+  {
+    QFile f(strScript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\necho \"$1\" > \"" + QFile::encodeName(strOut) + ".part\"\nmv \"" +
+            QFile::encodeName(strOut) + ".part\" \"" + QFile::encodeName(strOut) + "\"\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  Log log;
+  CScriptedNotice notice(log);
+  CRecordingTray tray(log);
+  CRecordingWindow window(log);
+  CRingloxDoc doc;
+  doc.SetPathName(tmp.path() + "/alarms.vuz");
+  bool bBusy = false, bStayOnTop = false, bAppOnTop = false, bFlash = false;
+  CTime timeLastTick;
+  CScheduler sched(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlash}, notice,
+                   tray, window);
+  CAlarmInfo a = Item(TYPE_ALARM, kAlarm, 0);
+  a.m_actions.SetMedia("");
+  a.m_actions.SetProgram(strScript, "\"second action\"");
+  doc.AddAlarm(a);
+  sched.CheckDue();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(strOut); }, 10000));
+  QFile f(strOut);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "second action\n");
+  EXPECT_TRUE(doc.GetAlarms().front()->IsComplete());
+  testenv::ResetNow();
 }
 
 }  // namespace
