@@ -24,25 +24,21 @@ constexpr int kDayBoxes[] = {IDC_NA_MON, IDC_NA_TUE, IDC_NA_WED, IDC_NA_THU,
 struct RuleLook {
   std::initializer_list<int> ids;
   const char* pszTitle;
-  const char* pszUnit;  // nullptr: 1045 stays hidden
 };
 
 const RuleLook& RuleOf(int nRule)
 {
   static const RuleLook kRules[] = {
-      {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_SIMPLEUNITS}, "Simple", nullptr},
+      {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_SIMPLEUNITS}, "Simple"},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_MON, IDC_NA_TUE, IDC_NA_WED,
         IDC_NA_THU, IDC_NA_FRI, IDC_NA_SAT, IDC_NA_SUN},
-       "Weekly",
-       "week(s) on"},
+       "Weekly"},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_DAYFORM, IDC_NA_DAY,
         IDC_NA_DAYSPIN, IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       "Monthly",
-       "month(s) on"},
+       "Monthly"},
       {{IDC_NA_MONTH, IDC_NA_ONLABEL, IDC_NA_DAYFORM, IDC_NA_DAY, IDC_NA_DAYSPIN,
         IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       "Yearly",
-       nullptr},
+       "Yearly"},
   };
   return kRules[nRule];
 }

@@ -120,6 +120,7 @@ TEST(DialogLayoutTest, AlarmDialogFitsInEveryForm)
     }
     for (int i = 0; i < 4; ++i) {
       QTest::mouseClick(dlg.GetDlgItem(kRadios[i]), Qt::LeftButton, {}, QPoint(6, 5));
+      ASSERT_EQ(dlg.m_nRecurRadio, i);
       ExpectLaidOut(&dlg, "type " + std::to_string(nType) + " rule " + std::to_string(i));
     }
   }
