@@ -242,7 +242,6 @@ void CRingloxApp::ChooseAlarmFile()
     return;
   if (ImportPreviousVersion(strDefault))
     return;
-  m_pDoc->m_actionsDefault = CActions(ACTION_POPUP);
   m_pDoc->OnNewDocument();
   m_pDoc->m_actionsDefault = CActions(ACTION_POPUP);
   m_pDoc->SetPathName(strDefault);
