@@ -48,6 +48,7 @@ const char* const kProgramFilter =
     "Files (*.*)|*.*||";
 const char* const kAnyFilter = "All files (*.*)|*.*||";
 
+#ifdef Q_OS_UNIX
 // SIGTERM and SIGINT end the program as a confirmed Exit does: the handler
 // only wakes the event loop, which closes the frame and quits.
 int g_signalPipe[2] = {-1, -1};
@@ -90,8 +91,16 @@ void BlockStopSignals(bool bBlock)
   sigprocmask(bBlock ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
+#else
+void InstallSignalHandlers(CRingloxApp&) {}
+void BlockStopSignals(bool) {}
+#endif
+
 bool HaveDisplay()
 {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+  return true;
+#endif
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
          !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }

@@ -16,7 +16,11 @@ bool ProcessRuns(qint64 pid)
 {
   if (pid <= 0)
     return false;
+#ifdef Q_OS_UNIX
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#else
+  return true;  // no cheap portable probe: a marker counts until removed
+#endif
 }
 
 QString RuntimeDir()
