@@ -1,0 +1,94 @@
+#include "DialogOptions.h"
+
+namespace {
+constexpr std::uint32_t kSpin = DLGS_ARROWKEYS | DLGS_NOTHOUSANDS;
+
+const DlgControl kGeneralControls[] = {
+    {IDC_GEN_STARTMIN, DLG_CHECKBOX, "&Start minimized", 7, 7, 110, 10, DLGS_GROUP, 0},
+    {IDC_GEN_AUTOMINIMIZE, DLG_CHECKBOX, "Auto mi&nimize after alarm", 7, 20, 110, 10, 0, 0},
+    {IDC_GEN_AUTODELETE, DLG_CHECKBOX, "Auto &delete past alarms", 7, 33, 110, 10, 0, 0},
+    {IDC_GEN_CYCLESOUND, DLG_CHECKBOX, "Cycle &alarm sound", 7, 46, 110, 10, 0, 0},
+    {IDC_GEN_STAYONTOP, DLG_CHECKBOX, "Alarms stay on top", 7, 59, 110, 10, 0, 0},
+    {IDC_GEN_OPENTOCAL, DLG_CHECKBOX, "Default Open Calendar", 7, 72, 110, 10, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "Time Server:", 124, 7, 105, 9, 0, 0},
+    {IDC_GEN_TIMESERVER, DLG_COMBO_EDIT, nullptr, 124, 17, 105, 90, DLGS_GROUP, 0},
+    {IDC_STATIC, DLG_STATIC, "SMTP Server:", 124, 35, 105, 9, 0, 0},
+    {IDC_GEN_SMTPSERVER, DLG_EDIT, nullptr, 124, 45, 105, 13, DLGS_BORDER, 0},
+    {IDC_STATIC, DLG_STATIC, "Email:", 124, 63, 105, 9, 0, 0},
+    {IDC_GEN_EMAIL, DLG_EDIT, nullptr, 124, 73, 105, 13, DLGS_BORDER, 0},
+    {IDC_STATIC, DLG_GROUPBOX, "Defaults", 7, 92, 222, 50, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "&Remind me again in:", 14, 106, 74, 9, 0, 0},
+    {IDC_GEN_REMINDAMT, DLG_EDIT, nullptr, 90, 104, 32, 13, DLGS_NUMBER | DLGS_BORDER, 0},
+    {IDC_GEN_REMINDSPIN, DLG_UPDOWN, nullptr, 113, 104, 9, 13, kSpin, IDC_GEN_REMINDAMT},
+    {IDC_GEN_REMINDUNITS, DLG_COMBO_LIST, nullptr, 128, 104, 60, 60, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "&Countdown amount:", 14, 124, 74, 9, 0, 0},
+    {IDC_GEN_COUNTDOWNAMT, DLG_EDIT, nullptr, 90, 122, 32, 13, DLGS_NUMBER | DLGS_BORDER, 0},
+    {IDC_GEN_COUNTDOWNSPIN, DLG_UPDOWN, nullptr, 113, 122, 9, 13, kSpin, IDC_GEN_COUNTDOWNAMT},
+    {IDC_GEN_COUNTDOWNUNITS, DLG_COMBO_LIST, nullptr, 128, 122, 60, 60, 0, 0},
+};
+
+const DlgControl kDateControls[] = {
+    {IDC_STATIC, DLG_GROUPBOX, "Format", 7, 7, 222, 102, 0, 0},
+    {IDC_DATE_LONG, DLG_RADIO, "System Long Format", 16, 21, 150, 10, DLGS_GROUP, 0},
+    {IDC_DATE_SHORT, DLG_RADIO, "System Short Format", 16, 35, 150, 10, 0, 0},
+    {IDC_DATE_WEEKDAY, DLG_RADIO, "Sunday, May 21, 2002", 16, 49, 150, 10, 0, 0},
+    {IDC_DATE_MONTHNAME, DLG_RADIO, "May 21, 2002", 16, 63, 150, 10, 0, 0},
+    {IDC_DATE_MDYYYY, DLG_RADIO, "5/21/2002", 16, 77, 150, 10, 0, 0},
+    {IDC_DATE_MDYY, DLG_RADIO, "5/21/02", 16, 91, 150, 10, 0, 0},
+};
+
+const DlgControl kTimeControls[] = {
+    {IDC_STATIC, DLG_GROUPBOX, "Format", 7, 7, 222, 74, 0, 0},
+    {IDC_TIME_SYSTEM, DLG_RADIO, "System Format", 16, 21, 150, 10, DLGS_GROUP, 0},
+    {IDC_TIME_12HOUR, DLG_RADIO, "5:00 PM (12 Hour)", 16, 35, 150, 10, 0, 0},
+    {IDC_TIME_24COLON, DLG_RADIO, "17:00 (24 Hour)", 16, 49, 150, 10, 0, 0},
+    {IDC_TIME_24PLAIN, DLG_RADIO, "1700 (24 Hour)", 16, 63, 150, 10, 0, 0},
+};
+
+const DlgControl kClockControls[] = {
+    {IDC_STATIC, DLG_STATIC, "&Date format:", 7, 9, 52, 9, 0, 0},
+    {IDC_CLK_DATEFORMAT, DLG_COMBO_EDIT, nullptr, 62, 7, 110, 90, DLGS_GROUP, 0},
+    {IDC_STATIC, DLG_STATIC, "&Time format:", 7, 27, 52, 9, 0, 0},
+    {IDC_CLK_TIMEFORMAT, DLG_COMBO_EDIT, nullptr, 62, 25, 110, 80, DLGS_GROUP, 0},
+    {IDC_CLK_TIMEFIRST, DLG_CHECKBOX, "&Show Time First", 62, 43, 110, 10, DLGS_GROUP, 0},
+    {IDC_CLK_FONT, DLG_BUTTON, "&Font", 179, 7, 50, 14, DLGS_GROUP, 0},
+    {IDC_CLK_BACKGROUND, DLG_BUTTON, "&Background", 179, 25, 50, 14, 0, 0},
+    {IDC_CLK_PREVIEW, DLG_CUSTOM, nullptr, 7, 60, 222, 26, DLGS_HIDDEN | DLGS_NOTABSTOP, 0},
+    {IDC_CLK_TRANSPARENT, DLG_CHECKBOX, "T&ransparent Background", 7, 94, 110, 10, DLGS_GROUP, 0},
+    {IDC_CLK_SYSFONT, DLG_CHECKBOX, "Use &System Font Instead", 120, 94, 109, 10, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "Extra &Width:", 7, 114, 56, 9, 0, 0},
+    {IDC_CLK_EXTRAWIDTH, DLG_EDIT, nullptr, 66, 112, 36, 13, DLGS_NUMBER | DLGS_BORDER, 0},
+    {IDC_CLK_EXTRAWIDTHSPIN, DLG_UPDOWN, nullptr, 93, 112, 9, 13, kSpin, IDC_CLK_EXTRAWIDTH},
+    {IDC_STATIC, DLG_STATIC, "&Vertical Nudge:", 7, 132, 56, 9, 0, 0},
+    {IDC_CLK_VDIFF, DLG_EDIT, nullptr, 66, 130, 36, 13, DLGS_BORDER, 0},
+    {IDC_CLK_VDIFFSPIN, DLG_UPDOWN, nullptr, 93, 130, 9, 13, kSpin, IDC_CLK_VDIFF},
+    {IDC_CLK_EXTRAHEIGHTLABEL, DLG_STATIC, "Extra &Height:", 120, 114, 56, 9, DLGS_HIDDEN, 0},
+    {IDC_CLK_EXTRAHEIGHT, DLG_EDIT, nullptr, 178, 112, 36, 13,
+     DLGS_NUMBER | DLGS_BORDER | DLGS_HIDDEN, 0},
+    {IDC_CLK_EXTRAHEIGHTSPIN, DLG_UPDOWN, nullptr, 205, 112, 9, 13, kSpin | DLGS_HIDDEN,
+     IDC_CLK_EXTRAHEIGHT},
+};
+
+const DlgControl kAboutControls[] = {
+    {IDC_ABOUT_ICON, DLG_STATIC, nullptr, 11, 14, 21, 21, 0, 0},
+    {IDC_ABOUT_VERSION, DLG_STATIC, "Ringlox Pro Version 3.0.0", 40, 10, 150, 9, 0, 0},
+    {IDC_ABOUT_SECONDLINE, DLG_STATIC, "Alarms, countdowns, timers and notes. By Tarnwick.", 40, 23,
+     180, 9, 0, 0},
+    {IDC_ABOUT_LINK, DLG_STATIC, kMakerWebAddress, 40, 36, 150, 9, 0, 0},
+    {DLG_IDOK, DLG_BUTTON, "OK", 178, 52, 50, 14, DLGS_DEFAULT | DLGS_GROUP, 0},
+};
+
+template <int N>
+constexpr DlgTemplate Make(int nId, const char* pszTitle, short cx, short cy,
+                           const DlgControl (&controls)[N])
+{
+  return {nId, pszTitle, cx, cy, controls, N};
+}
+}  // namespace
+
+const DlgTemplate g_dlgOptionsGeneral =
+    Make(IDD_OPTIONS_GENERAL, "General", 236, 150, kGeneralControls);
+const DlgTemplate g_dlgOptionsDate = Make(IDD_OPTIONS_DATE, "Date", 236, 150, kDateControls);
+const DlgTemplate g_dlgOptionsTime = Make(IDD_OPTIONS_TIME, "Time", 236, 150, kTimeControls);
+const DlgTemplate g_dlgOptionsClock = Make(IDD_OPTIONS_CLOCK, "Clock", 236, 150, kClockControls);
+const DlgTemplate g_dlgAbout = Make(IDD_ABOUTBOX, "About Ringlox", 235, 73, kAboutControls);
