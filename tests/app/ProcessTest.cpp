@@ -25,6 +25,13 @@ qint64 MarkerOwner()
   return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
 }
 
+QProcessEnvironment WithoutDisplay()
+{
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+  return env;
+}
+
 class Process : public ::testing::Test {
  protected:
   void SetUp() override
@@ -39,11 +46,7 @@ TEST_F(Process, SwitchRNeedsNoDisplayAndLeavesNothingBehind)
 {
   ASSERT_TRUE(platform::GlobalAddAtom(kMarker));
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(WithoutDisplay());
   p.start(Program(), {"-r"});
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
@@ -55,11 +58,7 @@ TEST_F(Process, SwitchRNeedsNoDisplayAndLeavesNothingBehind)
 TEST_F(Process, WithoutADisplayItSaysSoInOneLine)
 {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("QT_QPA_PLATFORM");
-  env.remove("DISPLAY");
-  env.remove("WAYLAND_DISPLAY");
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(WithoutDisplay());
   p.start(Program(), {});
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
