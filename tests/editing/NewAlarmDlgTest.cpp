@@ -420,6 +420,10 @@ TEST_F(AlarmDlgTest, MonthlyThenTheEnablesTheListsAndDisablesTheDay)
   EXPECT_TRUE(Visible(IDC_NA_DAYFORM));
   EXPECT_FALSE(Visible(IDC_NA_SIMPLEUNITS));
 
+  // The item has the ordinal form: the day field offers today's day.
+  ASSERT_TRUE(Checked(IDC_NA_ORDINALFORM));
+  EXPECT_EQ(Text(IDC_NA_DAY), "18");
+  EXPECT_EQ(Text(IDC_NA_WEEKDAY), "Friday");
   Click(Item(IDC_NA_DAYFORM));
   EXPECT_TRUE(Enabled(IDC_NA_DAY));
   EXPECT_TRUE(Enabled(IDC_NA_DAYSPIN));
