@@ -1,9 +1,19 @@
 #include "schedule/CRingloxView.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QDate>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "CommandIds.h"
+#include "Menus.h"
 #include "model/AppServices.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
@@ -11,14 +21,50 @@
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CRingloxDoc.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
+#include "schedule/IViewFrame.h"
+#include "schedule/MenuBuilder.h"
 
 namespace {
 const QString kSettings = QStringLiteral("Settings");
+constexpr std::int64_t kDay = 86400;
 
 CAlarmInfo* ItemOf(const QTreeWidgetItem* pRow)
 {
   return pRow ? static_cast<CAlarmInfo*>(pRow->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+// A row asks its item for its texts and image whenever it is painted, so it
+// always shows the item as it is now.
+class CAlarmRow : public QTreeWidgetItem {
+ public:
+  explicit CAlarmRow(CAlarmInfo* pItem) : QTreeWidgetItem(UserType), m_pItem(pItem)
+  {
+    setData(0, Qt::UserRole, QVariant::fromValue<void*>(pItem));
+  }
+
+  QVariant data(int nColumn, int nRole) const override
+  {
+    if (nRole == Qt::DisplayRole && nColumn >= 0 && nColumn < 4)
+      return CScheduler::GetColumnText(*m_pItem, nColumn, CTime::GetCurrentTime());
+    if (nRole == Qt::DecorationRole && nColumn == 0)
+      return CViewFiring::RowIcon(CScheduler::GetRowImage(*m_pItem));
+    return QTreeWidgetItem::data(nColumn, nRole);
+  }
+
+ private:
+  CAlarmInfo* m_pItem;
+};
+
+// Midnight and 23:59:00 of a moment's local date.
+CTime StartOfDay(CTime t)
+{
+  return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0);
+}
+CTime EndOfDay(CTime t)
+{
+  return CTime(t.GetYear(), t.GetMonth(), t.GetDay(), 23, 59, 0);
 }
 }  // namespace
 
@@ -29,10 +75,14 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
       m_pTimers(std::make_unique<platform::WindowTimers>([this](unsigned nId) { OnTimer(nId); }))
 {
   setRootIsDecorated(false);
+  setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setAllColumnsShowFocus(true);
+  setIconSize(QSize(16, 16));
+  setSortingEnabled(false);
   header()->setSectionsMovable(true);
+  header()->setSectionsClickable(true);
   // The stored widths are the columns' own; a stretched last column would grow
   // at every run.
   header()->setStretchLastSection(false);
@@ -41,6 +91,9 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
   int w[4];
   LoadColumnWidths(w[0], w[1], w[2], w[3]);
   for (int i = 0; i < 4; ++i) setColumnWidth(i, w[i]);
+  connect(header(), &QHeaderView::sectionClicked, this,
+          [this](int nColumn) { SortItems(nColumn); });
+  connect(this, &QTreeWidget::itemSelectionChanged, this, &CRingloxView::commandStateChanged);
   if (m_pDoc)
     m_pDoc->m_pView = this;
 }
@@ -171,6 +224,45 @@ int CRingloxView::GetRowImage(const CAlarmInfo& item)
   return CScheduler::GetRowImage(item);
 }
 
+void CRingloxView::GetViewRange(CTime& from, CTime& to) const
+{
+  const CTime now = CTime::GetCurrentTime();
+  from = now;
+  to = now;
+  std::tm tm = {};
+  now.GetLocalTm(tm);
+  switch (m_pDoc->m_nViewRange) {
+    case ID_VIEW_TODAY:
+      break;
+    case ID_VIEW_THISWEEK: {
+      const int nWeekday = now.GetDayOfWeek();  // 1 Sunday .. 7 Saturday
+      from = now - CTimeSpan((nWeekday - 1) * kDay);
+      to = now + CTimeSpan((7 - nWeekday) * kDay);
+      break;
+    }
+    case ID_VIEW_THISMONTH: {
+      const int nDay = now.GetDay();
+      const int nDays = QDate(now.GetYear(), now.GetMonth(), 1).daysInMonth();
+      from = now - CTimeSpan((nDay - 1) * kDay);
+      to = now + CTimeSpan((nDays - nDay) * kDay);
+      break;
+    }
+    case ID_VIEW_THISYEAR: {
+      const int nDayOfYear = tm.tm_yday + 1;
+      const int nDays = QDate::isLeapYear(now.GetYear()) ? 366 : 365;
+      from = now - CTimeSpan((nDayOfYear - 1) * kDay);
+      to = now + CTimeSpan((nDays - nDayOfYear) * kDay);
+      break;
+    }
+    default:
+      from = CTime(1971, 1, 1, 0, 0, 0);
+      to = CTime(2035, 2, 4, 0, 0, 0);
+      break;
+  }
+  from = StartOfDay(from);
+  to = EndOfDay(to);
+}
+
 void CRingloxView::SetViewRange(unsigned nId)
 {
   for (unsigned n = ID_VIEW_TODAY; n <= ID_VIEW_ALL; ++n) CheckCommand(n, n == nId);
@@ -183,25 +275,73 @@ void CRingloxView::FillList(CAlarmInfo* pSelect, int nKind)
 {
   if (m_bNotesOnly && nKind == LIST_ALL_KINDS)
     nKind = TYPE_NOTE;
+  CTime from, to;
+  GetViewRange(from, to);
   if (!pSelect)
     pSelect = ItemOf(currentItem());
   clear();
   Firing().OnRowsCleared();
-  const CTime now = CTime::GetCurrentTime();
+  QTreeWidgetItem* pSelectRow = nullptr;
+  QList<QTreeWidgetItem*> rows;
   for (const auto& pItem : m_pDoc->GetAlarms()) {
+    if (pItem->m_timeAlarm < from || pItem->m_timeAlarm > to)
+      continue;
     if (nKind != LIST_ALL_KINDS && pItem->GetType() != nKind)
       continue;
-    auto* pRow = new QTreeWidgetItem(this);
-    pRow->setData(0, Qt::UserRole, QVariant::fromValue<void*>(pItem.get()));
-    for (int nColumn = 0; nColumn < 4; ++nColumn)
-      pRow->setText(nColumn, CScheduler::GetColumnText(*pItem, nColumn, now));
-    pRow->setIcon(0, CViewFiring::RowIcon(GetRowImage(*pItem)));
+    auto* pRow = new CAlarmRow(pItem.get());
+    rows.append(pRow);
     Firing().OnRowAdded(pItem.get(), pRow);
-    if (pItem.get() == pSelect) {
-      setCurrentItem(pRow);
-      pRow->setSelected(true);
-    }
+    if (pItem.get() == pSelect)
+      pSelectRow = pRow;
   }
+  addTopLevelItems(rows);
+  SortItems(0);
+  if (pSelectRow) {
+    setCurrentItem(pSelectRow);
+    scrollToItem(pSelectRow);
+  }
+  emit commandStateChanged();
+}
+
+int CRingloxView::CompareItems(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn)
+{
+  switch (nColumn) {
+    case 0:
+    case 1:
+      return a.m_timeAlarm < b.m_timeAlarm ? -1 : a.m_timeAlarm > b.m_timeAlarm ? 1 : 0;
+    case 2: {
+      const QByteArray x = a.GetDescription().toUtf8();
+      const QByteArray y = b.GetDescription().toUtf8();
+      const int n = std::memcmp(x.constData(), y.constData(),
+                                static_cast<std::size_t>(std::min(x.size(), y.size())));
+      if (n != 0)
+        return n < 0 ? -1 : 1;
+      return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void CRingloxView::SortItems(int nColumn)
+{
+  // A stable sort: rows that compare equal keep their order.
+  QTreeWidgetItem* pCurrent = currentItem();
+  std::vector<QTreeWidgetItem*> rows;
+  std::vector<QTreeWidgetItem*> selected;
+  while (topLevelItemCount() > 0) {
+    QTreeWidgetItem* pRow = topLevelItem(0);
+    if (pRow->isSelected())
+      selected.push_back(pRow);
+    rows.push_back(takeTopLevelItem(0));
+  }
+  std::stable_sort(rows.begin(), rows.end(), [nColumn](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+    return CompareItems(*ItemOf(a), *ItemOf(b), nColumn) < 0;
+  });
+  addTopLevelItems(QList<QTreeWidgetItem*>(rows.begin(), rows.end()));
+  if (pCurrent)
+    setCurrentItem(pCurrent, 0, QItemSelectionModel::NoUpdate);
+  for (QTreeWidgetItem* pRow : selected) pRow->setSelected(true);
 }
 
 void CRingloxView::DeleteRow(CAlarmInfo* pItem)
@@ -210,6 +350,7 @@ void CRingloxView::DeleteRow(CAlarmInfo* pItem)
     if (ItemOf(topLevelItem(i)) == pItem) {
       Firing().OnRowRemoved(pItem);
       delete takeTopLevelItem(i);
+      emit commandStateChanged();
       return;
     }
   }
@@ -218,6 +359,12 @@ void CRingloxView::DeleteRow(CAlarmInfo* pItem)
 void CRingloxView::OnDocumentChanged()
 {
   viewport()->update();
+}
+
+void CRingloxView::RedrawRows()
+{
+  viewport()->update();
+  emit commandStateChanged();
 }
 
 void CRingloxView::ApplyOnTop(bool bOnTop)
@@ -235,9 +382,131 @@ void CRingloxView::ApplyOnTop(bool bOnTop)
 
 void CRingloxView::CheckCommand(unsigned nId, bool bChecked)
 {
+  m_checks.insert(nId, bChecked);
   const QString name = QString::number(nId);
   for (QAction* pAction : window()->findChildren<QAction*>(name)) {
     pAction->setCheckable(true);
     pAction->setChecked(bChecked);
   }
+}
+
+QList<CAlarmInfo*> CRingloxView::ShownItems() const
+{
+  QList<CAlarmInfo*> items;
+  for (int i = 0; i < topLevelItemCount(); ++i) items.append(ItemOf(topLevelItem(i)));
+  return items;
+}
+
+QList<CAlarmInfo*> CRingloxView::SelectedItems() const
+{
+  QList<CAlarmInfo*> items;
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    if (topLevelItem(i)->isSelected())
+      items.append(ItemOf(topLevelItem(i)));
+  }
+  return items;
+}
+
+CAlarmInfo* CRingloxView::SelectedItem() const
+{
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    if (topLevelItem(i)->isSelected())
+      return ItemOf(topLevelItem(i));
+  }
+  return nullptr;
+}
+
+int CRingloxView::RowIndexOf(const CAlarmInfo* pItem) const
+{
+  if (!pItem)
+    return -1;
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    if (ItemOf(topLevelItem(i)) == pItem)
+      return i;
+  }
+  return -1;
+}
+
+QTreeWidgetItem* CRingloxView::RowOf(const CAlarmInfo* pItem) const
+{
+  const int n = RowIndexOf(pItem);
+  return n >= 0 ? topLevelItem(n) : nullptr;
+}
+
+void CRingloxView::SelectRow(int nRow)
+{
+  if (QTreeWidgetItem* pRow = nRow >= 0 ? topLevelItem(nRow) : nullptr) {
+    setCurrentItem(pRow);
+    scrollToItem(pRow);
+  }
+}
+
+bool CRingloxView::CanModify() const
+{
+  const QList<CAlarmInfo*> items = SelectedItems();
+  return items.size() == 1 && !items.front()->IsTimerRunning();
+}
+
+void CRingloxView::UpdateTimerButton()
+{
+  const CAlarmInfo* pItem = SelectedItem();
+  if (!pItem || pItem->GetType() != TYPE_TIMER || !m_pFrame)
+    return;
+  if (pItem->IsComplete())
+    m_pFrame->SetTimerButton(ID_START_TIMER, kStartTimerImage);
+  else
+    m_pFrame->SetTimerButton(ID_STOP_TIMER, kStopTimerImage);
+}
+
+CAlarmInfo* CRingloxView::FindText(const QString& strText, bool bMatchCase, int nStart)
+{
+  clearSelection();
+  const QString strFind = bMatchCase ? strText : strText.toLower();
+  for (int i = std::max(nStart + 1, 0); i < topLevelItemCount(); ++i) {
+    CAlarmInfo* pItem = ItemOf(topLevelItem(i));
+    const QString strDescription =
+        bMatchCase ? pItem->GetDescription() : pItem->GetDescription().toLower();
+    if (strDescription.contains(strFind)) {
+      SelectRow(i);
+      return pItem;
+    }
+  }
+  return nullptr;
+}
+
+void CRingloxView::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+  auto* pMenu = new QMenu(this);
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  BuildFirstSubmenu(*pMenu, LoadMenuResource(IDR_ITEM_MENU),
+                    [this, pMenu](unsigned nId, const QString& strText) {
+                      auto* pAction = new QAction(strText, pMenu);
+                      pAction->setObjectName(QString::number(nId));
+                      pAction->setEnabled(IsCommandEnabled(nId));
+                      connect(pAction, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+                      return pAction;
+                    });
+  pMenu->popup(pEvent->globalPos());
+  pEvent->accept();
+}
+
+void CRingloxView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+  QTreeWidget::mouseReleaseEvent(pEvent);
+  if (pEvent->button() == Qt::LeftButton)
+    UpdateTimerButton();
+}
+
+void CRingloxView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+  QTreeWidget::mouseDoubleClickEvent(pEvent);
+  if (pEvent->button() == Qt::LeftButton && CanModify())
+    OnCommand(ID_MODIFY);
+}
+
+void CRingloxView::keyReleaseEvent(QKeyEvent* pEvent)
+{
+  if (pEvent->key() == Qt::Key_Up || pEvent->key() == Qt::Key_Down)
+    UpdateTimerButton();
+  QTreeWidget::keyReleaseEvent(pEvent);
 }

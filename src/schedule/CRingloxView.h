@@ -1,5 +1,8 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "model/CTime.h"
@@ -8,6 +11,9 @@
 class CAlarmInfo;
 class CRingloxDoc;
 class CViewFiring;
+class IViewFrame;
+class QPainter;
+class QPrinter;
 namespace platform {
 class WindowTimers;
 }
@@ -19,7 +25,8 @@ enum : unsigned {
   TIMER_FLASH = 1027,    // every 700 ms, only while an item rings
 };
 
-// The main window's client: the report-style alarm list and the heartbeat.
+// The main window's client: the report-style alarm list, the heartbeat and
+// the list commands of menus, toolbar, context menu and tray menu.
 class CRingloxView : public QTreeWidget, public IAlarmListView {
   Q_OBJECT
  public:
@@ -27,17 +34,32 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   ~CRingloxView() override;
 
   CRingloxDoc* GetDocument() const { return m_pDoc; }
+  void SetFrame(IViewFrame* pFrame) { m_pFrame = pFrame; }
+  IViewFrame* GetFrame() const { return m_pFrame; }
 
   // Once, at the end of the program's start-up.
   void StartUp();
   // Tick of one of the heartbeat timers; other ids are ignored.
   void OnTimer(unsigned nId);
 
+  void GetViewRange(CTime& from, CTime& to) const;
   void SetViewRange(unsigned nId);
   void FillList(CAlarmInfo* pSelect, int nKind) override;
   void DeleteRow(CAlarmInfo* pItem) override;
   void OnDocumentChanged() override;
   void ApplyOnTop(bool bOnTop);
+  // Exactly one row selected and it is not a running timer.
+  bool CanModify() const;
+  // The toolbar's timer button follows the first selected timer.
+  void UpdateTimerButton();
+  // Selects the first shown row after nStart (-1: from the top) whose
+  // description contains the text; null when none.
+  CAlarmInfo* FindText(const QString& strText, bool bMatchCase, int nStart);
+  // Sort order of the columns: Date and Time by alarm time, Description by
+  // its bytes; the Action column leaves the order as it is.
+  static int CompareItems(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn);
+  void SortItems(int nColumn);
+
   // The heartbeat's firing rules (CScheduler); see there.
   void CheckDue();
   void RefreshRunning();
@@ -50,6 +72,34 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   // Scheduler glue: window side, rows by item, tray icon.
   CViewFiring& Firing();
 
+  // Commands. OnCommand ignores ids it does not handle and commands whose
+  // enable rule is not met; it returns whether the view handles the id.
+  bool OnCommand(unsigned nId);
+  bool HandlesCommand(unsigned nId) const;
+  bool IsCommandEnabled(unsigned nId) const;
+  // The check mark the view last gave a command's menu item.
+  bool IsCommandChecked(unsigned nId) const { return m_checks.value(nId, false); }
+
+  // The options sheet (a later addition of the program) is run through this
+  // hook: it gets the view and the first page and returns whether it was
+  // accepted. Without a hook Options does nothing.
+  using OptionsHook = std::function<bool(CRingloxView& view, int nPage)>;
+  static void SetOptionsHook(OptionsHook hook);
+  void ShowOptions(int nPage);
+
+  // Printing: every item of the document in list order, filters aside.
+  void PrintPage(QPainter& painter) const;
+  void PrintTo(QPrinter& printer) const;
+  QPrinter& Printer();
+
+  // Rows in display order; the selected ones in display order.
+  QList<CAlarmInfo*> ShownItems() const;
+  QList<CAlarmInfo*> SelectedItems() const;
+  CAlarmInfo* SelectedItem() const;
+  int RowIndexOf(const CAlarmInfo* pItem) const;
+  QTreeWidgetItem* RowOf(const CAlarmInfo* pItem) const;
+  void SelectRow(int nRow);
+
   platform::WindowTimers& Timers() { return *m_pTimers; }
   // The column widths now (Date, Time, Description, Action).
   void GetColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction) const;
@@ -60,12 +110,52 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   bool m_bBusy = false;
   bool m_bAppOnTop = false;
   bool m_bNotesOnly = false;
+  QString m_strFindText;
+  bool m_bFindMatchCase = false;
+  bool m_bFindHidden = false;
+
+ signals:
+  // Selection or rows changed: the frame re-applies the enable rules.
+  void commandStateChanged();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* pEvent) override;
+  void mouseReleaseEvent(QMouseEvent* pEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+  void keyReleaseEvent(QKeyEvent* pEvent) override;
 
  private:
-  // Checks the menu or toolbar action whose objectName is the id, if any.
+  // Checks the menu or toolbar actions whose objectName is the id, if any.
   void CheckCommand(unsigned nId, bool bChecked);
+  void RedrawRows();
+
+  void OnNewAlarm();
+  void OnNewCountdown();
+  void OnNewTimer();
+  void OnNewNote();
+  void OnModify();
+  void OnDelete();
+  void OnCopy();
+  void OnStartTimer();
+  void OnStopTimer();
+  void OnResetTimer();
+  void OnMark(bool bComplete);
+  void OnFind();
+  void OnFindNext();
+  void OnNotesOnly();
+  void OnAlwaysOnTop();
+  void OnDefaultAction();
+  void OnSyncClock();
+  void OnCalendar();
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  void OnFilePrintSetup();
+  void NotFound(int nRemembered);
 
   CRingloxDoc* m_pDoc;
+  IViewFrame* m_pFrame = nullptr;
   std::unique_ptr<platform::WindowTimers> m_pTimers;
   std::unique_ptr<CViewFiring> m_pFiring;
+  std::unique_ptr<QPrinter> m_pPrinter;
+  QHash<unsigned, bool> m_checks;
 };

@@ -1,0 +1,639 @@
+// The list commands of menus, toolbar, context menu and tray menu, and
+// printing.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "CommandIds.h"
+#include "Menus.h"
+#include "actions/CDlgAction.h"
+#include "actions/WebPost.h"
+#include "clocksync/CClockSync.h"
+#include "dialogs/CDlgFind.h"
+#include "dialogs/CDlgNote.h"
+#include "editing/AlarmDialogMapping.h"
+#include "editing/CCalendarWnd.h"
+#include "editing/CCountDownDlg.h"
+#include "editing/CModifyTimerDlg.h"
+#include "editing/CNewAlarmDlg.h"
+#include "model/AppServices.h"
+#include "model/CAlarmRegValues.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CRingloxView.h"
+#include "schedule/IViewFrame.h"
+#include "schedule/TaskbarCommands.h"
+
+namespace {
+const QString kSettings = QStringLiteral("Settings");
+const QString kDeleteCaption = QStringLiteral("Delete Alarm");
+
+CRingloxView::OptionsHook& Options()
+{
+  static CRingloxView::OptionsHook hook;
+  return hook;
+}
+
+int TaskbarCode(unsigned nId)
+{
+  switch (nId) {
+    case ID_ADJUST_DATETIME:
+      return TASKBAR_ADJUST_DATETIME;
+    case ID_CASCADE_WINDOWS:
+      return TASKBAR_CASCADE;
+    case ID_TILE_HORIZONTALLY:
+      return TASKBAR_TILE_HORIZONTALLY;
+    case ID_TILE_VERTICALLY:
+      return TASKBAR_TILE_VERTICALLY;
+    case ID_MINIMIZE_ALL:
+      return TASKBAR_MINIMIZE_ALL;
+    case ID_TASKBAR_PROPERTIES:
+      return TASKBAR_PROPERTIES;
+    case ID_TASK_MANAGER:
+      return TASKBAR_TASK_MANAGER;
+    default:
+      return 0;
+  }
+}
+
+// Dialog values that cannot be placed in time (a date before 1900) leave the
+// item as it was.
+template <class F>
+bool TryTime(F f)
+{
+  try {
+    f();
+    return true;
+  } catch (const CTimeError&) {
+    platform::MessageBox(nullptr, QStringLiteral("Unable to scheudle alarm!"),
+                         QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+    return false;
+  }
+}
+}  // namespace
+
+void CRingloxView::SetOptionsHook(OptionsHook hook)
+{
+  Options() = std::move(hook);
+}
+
+bool CRingloxView::HandlesCommand(unsigned nId) const
+{
+  switch (nId) {
+    case ID_NEW_ALARM:
+    case ID_NEW_COUNTDOWN:
+    case ID_NEW_TIMER:
+    case ID_NEW_NOTE:
+    case ID_MODIFY:
+    case ID_DELETE:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_TEST:
+    case ID_START_TIMER:
+    case ID_STOP_TIMER:
+    case ID_RESET_TIMER:
+    case ID_MARK_COMPLETE:
+    case ID_NOT_COMPLETE:
+    case ID_EDIT_FIND:
+    case ID_FIND_NEXT:
+    case ID_VIEW_TODAY:
+    case ID_VIEW_THISWEEK:
+    case ID_VIEW_THISMONTH:
+    case ID_VIEW_THISYEAR:
+    case ID_VIEW_ALL:
+    case ID_NOTES_ONLY:
+    case ID_ALWAYS_ON_TOP:
+    case ID_DEFAULT_ACTION:
+    case ID_OPTIONS:
+    case ID_SYNC_CLOCK:
+    case ID_CALENDAR:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_PRINT_SETUP:
+      return true;
+    default:
+      return TaskbarCode(nId) != 0;
+  }
+}
+
+bool CRingloxView::IsCommandEnabled(unsigned nId) const
+{
+  if (!HandlesCommand(nId))
+    return false;
+  const QList<CAlarmInfo*> selected = SelectedItems();
+  const CAlarmInfo* pOne = selected.size() == 1 ? selected.front() : nullptr;
+  const bool bTimer = pOne && pOne->GetType() == TYPE_TIMER;
+  switch (nId) {
+    case ID_MODIFY:
+      return CanModify();
+    case ID_DELETE:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_MARK_COMPLETE:
+    case ID_NOT_COMPLETE:
+      return !selected.isEmpty();
+    case ID_TEST:
+      return pOne != nullptr;
+    case ID_START_TIMER:
+      return bTimer && pOne->IsComplete();
+    case ID_STOP_TIMER:
+      return bTimer && !pOne->IsComplete();
+    case ID_RESET_TIMER:
+      return bTimer;
+    default:
+      return true;
+  }
+}
+
+bool CRingloxView::OnCommand(unsigned nId)
+{
+  if (!HandlesCommand(nId))
+    return false;
+  if (!IsCommandEnabled(nId))
+    return true;
+  switch (nId) {
+    case ID_NEW_ALARM:
+      OnNewAlarm();
+      break;
+    case ID_NEW_COUNTDOWN:
+      OnNewCountdown();
+      break;
+    case ID_NEW_TIMER:
+      OnNewTimer();
+      break;
+    case ID_NEW_NOTE:
+      OnNewNote();
+      break;
+    case ID_MODIFY:
+      OnModify();
+      break;
+    case ID_DELETE:
+      OnDelete();
+      break;
+    case ID_EDIT_COPY:
+      OnCopy();
+      break;
+    case ID_EDIT_CUT:
+      OnCopy();
+      OnDelete();
+      break;
+    case ID_TEST:
+      FireAlarm(SelectedItem(), false, QStringLiteral("TEST - Changes have no effect"));
+      break;
+    case ID_START_TIMER:
+      OnStartTimer();
+      break;
+    case ID_STOP_TIMER:
+      OnStopTimer();
+      break;
+    case ID_RESET_TIMER:
+      OnResetTimer();
+      break;
+    case ID_MARK_COMPLETE:
+      OnMark(true);
+      break;
+    case ID_NOT_COMPLETE:
+      OnMark(false);
+      break;
+    case ID_EDIT_FIND:
+      OnFind();
+      break;
+    case ID_FIND_NEXT:
+      OnFindNext();
+      break;
+    case ID_VIEW_TODAY:
+    case ID_VIEW_THISWEEK:
+    case ID_VIEW_THISMONTH:
+    case ID_VIEW_THISYEAR:
+    case ID_VIEW_ALL:
+      SetViewRange(nId);
+      break;
+    case ID_NOTES_ONLY:
+      OnNotesOnly();
+      break;
+    case ID_ALWAYS_ON_TOP:
+      OnAlwaysOnTop();
+      break;
+    case ID_DEFAULT_ACTION:
+      OnDefaultAction();
+      break;
+    case ID_OPTIONS:
+      ShowOptions(0);
+      break;
+    case ID_SYNC_CLOCK:
+      OnSyncClock();
+      break;
+    case ID_CALENDAR:
+      OnCalendar();
+      break;
+    case ID_FILE_PRINT:
+      OnFilePrint();
+      break;
+    case ID_FILE_PRINT_PREVIEW:
+      OnFilePrintPreview();
+      break;
+    case ID_FILE_PRINT_SETUP:
+      OnFilePrintSetup();
+      break;
+    default:
+      PostTaskbarCommand(TaskbarCode(nId));
+      break;
+  }
+  emit commandStateChanged();
+  return true;
+}
+
+void CRingloxView::OnNewAlarm()
+{
+  CAlarmInfo item;
+  item.AddSpan(m_pDoc->m_nDefCountdownAmt, m_pDoc->m_nDefCountdownUnits);
+  item.m_actions = m_pDoc->m_actionsDefault;
+  CNewAlarmDlg dlg(window());
+  FillAlarmDialog(dlg, item);
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  TryTime([&] {
+    CAlarmInfo made = MakeAlarmFromDialog(dlg);
+    ReadAlarmDialog(dlg, made);
+    m_pDoc->AddAlarm(made);
+  });
+}
+
+void CRingloxView::OnNewCountdown()
+{
+  CCountDownDlg dlg(window(), m_pDoc->m_nDefCountdownUnits);
+  dlg.m_nAmount = static_cast<unsigned>(m_pDoc->m_nDefCountdownAmt);
+  dlg.m_actions = m_pDoc->m_actionsDefault;
+  dlg.m_strActionSummary = dlg.m_actions.GetSummary();
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  CAlarmInfo item(dlg.m_strDescription, TYPE_COUNTDOWN);
+  if (item.AddSpan(static_cast<int>(dlg.m_nAmount), dlg.m_nUnits)) {
+    item.m_actions = dlg.m_actions;
+    m_pDoc->AddAlarm(item);
+  } else {
+    platform::MessageBox(window(), QStringLiteral("Unable to scheudle alarm!"),
+                         QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+  }
+}
+
+void CRingloxView::OnNewTimer()
+{
+  CTimerDlg dlg(window());
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  m_pDoc->AddAlarm(CAlarmInfo(dlg.m_strDescription, TYPE_TIMER));
+  UpdateTimerButton();
+}
+
+void CRingloxView::OnNewNote()
+{
+  CDlgNote dlg(window());
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  CAlarmInfo item(dlg.m_strNote, TYPE_NOTE);
+  item.SetComplete(dlg.m_bNoteComplete != 0);
+  m_pDoc->AddAlarm(item);
+}
+
+void CRingloxView::OnModify()
+{
+  if (m_bBusy)
+    return;
+  CAlarmInfo* pItem = SelectedItem();
+  if (!pItem)
+    return;
+  m_bBusy = true;
+  bool bAccepted = false;
+  if (pItem->GetType() == TYPE_TIMER) {
+    CModifyTimerDlg dlg(window());
+    dlg.m_dateStart = pItem->GetAlarmDate();
+    dlg.m_timeStart = pItem->m_timeAlarm;
+    dlg.m_dateEnd = pItem->GetOccurrenceDate();
+    dlg.m_timeEnd = pItem->m_timeOccurrence;
+    dlg.m_strElapsed = AppServices().FormatDuration(pItem->m_timeOccurrence - pItem->m_timeAlarm);
+    dlg.m_strDescription = pItem->GetDescription();
+    if (dlg.DoModal() == platform::IDOK) {
+      bAccepted = TryTime([&] {
+        CAlarmInfo changed = *pItem;
+        changed.SetAlarmTime(dlg.m_dateStart, dlg.m_timeStart);
+        changed.SetOccurrenceTime(dlg.m_dateEnd, dlg.m_timeEnd);
+        changed.SetDescription(dlg.m_strDescription);
+        *pItem = changed;
+      });
+    }
+  } else if (pItem->GetType() == TYPE_NOTE) {
+    CDlgNote dlg(window());
+    dlg.m_strNote = pItem->GetDescription();
+    dlg.m_bNoteComplete = pItem->IsComplete();
+    if (dlg.DoModal() == platform::IDOK) {
+      pItem->SetDescription(dlg.m_strNote);
+      pItem->SetComplete(dlg.m_bNoteComplete != 0);
+      bAccepted = true;
+    }
+  } else {
+    CNewAlarmDlg dlg(window());
+    dlg.m_strCaption = QStringLiteral("Modify");
+    FillAlarmDialog(dlg, *pItem);
+    if (dlg.DoModal() == platform::IDOK) {
+      bAccepted = TryTime([&] {
+        CAlarmInfo made = MakeAlarmFromDialog(dlg);
+        // The whole record is replaced, so a complete alarm becomes active.
+        *pItem = made;
+        ReadAlarmDialog(dlg, *pItem);
+      });
+    }
+  }
+  m_bBusy = false;
+  CheckDue();
+  if (bAccepted) {
+    m_pDoc->SaveAlarms();
+    FillList(nullptr, LIST_ALL_KINDS);
+  }
+}
+
+void CRingloxView::OnDelete()
+{
+  m_bBusy = true;
+  const int nCount = static_cast<int>(SelectedItems().size());
+  const QString strAsk =
+      nCount == 1 ? QStringLiteral("Are you sure you want to delete this item?")
+                  : QStringLiteral("Are you sure you want to delete these %1 items?").arg(nCount);
+  if (platform::MessageBox(window(), strAsk, kDeleteCaption,
+                           platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
+    while (CAlarmInfo* pItem = SelectedItem()) {
+      QTreeWidgetItem* pRow = RowOf(pItem);
+      switch (pItem->GetType()) {
+        case TYPE_REMINDER: {
+          const QString strText =
+              QStringLiteral(
+                  "Alarm set for %1 is a \"Remind me again\" alarm for a recurring alarm. "
+                  "Deleting it removes ONLY this \"Remind me again\" alarm.  All recurring "
+                  "alarms will continue to be scheduled.")
+                  .arg(pItem->GetTimeDateText());
+          if (platform::MessageBox(window(), strText, kDeleteCaption,
+                                   platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) ==
+              platform::IDOK) {
+            // Moved on as a dismissed reminder is.
+            pItem->EndOccurrence(m_timeLastTick);
+            if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
+              m_pDoc->RemoveAlarm(pItem);
+              pRow = nullptr;
+            }
+            m_pDoc->SaveAlarms();
+          }
+          if (pRow)
+            pRow->setSelected(false);
+          break;
+        }
+        case TYPE_RECURRING: {
+          const QString strText =
+              QStringLiteral(
+                  "Alarm set for %1 is recurring.  Deleting it removes all of its "
+                  "subsequent alarms.\n\nDelete this alarm?")
+                  .arg(pItem->GetTimeDateText());
+          if (platform::MessageBox(window(), strText, kDeleteCaption,
+                                   platform::MB_YESNO | platform::MB_ICONWARNING) ==
+              platform::IDYES)
+            m_pDoc->RemoveAlarm(pItem);
+          else
+            pRow->setSelected(false);
+          break;
+        }
+        default:
+          m_pDoc->RemoveAlarm(pItem);
+          break;
+      }
+    }
+  }
+  m_bBusy = false;
+  RedrawRows();
+  CheckDue();
+}
+
+void CRingloxView::OnCopy()
+{
+  QClipboard* pClipboard = QGuiApplication::clipboard();
+  if (!pClipboard) {
+    platform::MessageBox(
+        window(),
+        QStringLiteral("Sorry, unable to copy this alarm to the Clipboard. I can't get it open."),
+        QStringLiteral("Error"), platform::MB_OK | platform::MB_ICONWARNING);
+    return;
+  }
+  QString strText;
+  for (const CAlarmInfo* pItem : SelectedItems())
+    strText += pItem->GetTimeDateText() + QStringLiteral("  ") + pItem->GetDescription() +
+               QStringLiteral("\r\n");
+  pClipboard->setText(strText);
+  if (pClipboard->text() != strText)
+    platform::MessageBox(window(),
+                         QStringLiteral("Sorry, unable to copy this alarm to the Clipboard."),
+                         QStringLiteral("Error"), platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+void CRingloxView::OnStartTimer()
+{
+  CAlarmInfo* pItem = SelectedItem();
+  pItem->StartTimer(CTime::GetCurrentTime());
+  m_pDoc->SaveAlarms();
+  RedrawRows();
+  if (m_pFrame)
+    m_pFrame->SetTimerButton(ID_STOP_TIMER, kStopTimerImage);
+}
+
+void CRingloxView::OnStopTimer()
+{
+  CAlarmInfo* pItem = SelectedItem();
+  // The elapsed time stays as the last refresh showed it.
+  pItem->StopTimer(CTime::GetCurrentTime());
+  m_pDoc->SaveAlarms();
+  RedrawRows();
+  if (m_pFrame)
+    m_pFrame->SetTimerButton(ID_START_TIMER, kStartTimerImage);
+}
+
+void CRingloxView::OnResetTimer()
+{
+  SelectedItem()->ResetTimer(CTime::GetCurrentTime());
+  m_pDoc->SaveAlarms();
+  FillList(nullptr, LIST_ALL_KINDS);
+}
+
+void CRingloxView::OnMark(bool bComplete)
+{
+  // Not saved here: the change reaches the file with the next save.
+  while (CAlarmInfo* pItem = SelectedItem()) {
+    if (pItem->GetType() == TYPE_NOTE)
+      pItem->SetComplete(bComplete);
+    RowOf(pItem)->setSelected(false);
+  }
+  RedrawRows();
+}
+
+void CRingloxView::NotFound(int nRemembered)
+{
+  SelectRow(nRemembered);
+  platform::MessageBox(window(), QStringLiteral("'%1' not found.").arg(m_strFindText),
+                       QStringLiteral("Not Found"));
+}
+
+void CRingloxView::OnFind()
+{
+  CDlgFind dlg(window());
+  dlg.m_strFind = m_strFindText;
+  dlg.m_bMatchCase = m_bFindMatchCase;
+  dlg.m_bIncludeHidden = m_bFindHidden;
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  m_strFindText = dlg.m_strFind;
+  m_bFindMatchCase = dlg.m_bMatchCase != 0;
+  m_bFindHidden = dlg.m_bIncludeHidden != 0;
+  const int nRemembered = RowIndexOf(SelectedItem());
+  if (!FindText(m_strFindText, m_bFindMatchCase, -1))
+    NotFound(nRemembered);
+}
+
+void CRingloxView::OnFindNext()
+{
+  const int nRemembered = RowIndexOf(SelectedItem());
+  if (!FindText(m_strFindText, m_bFindMatchCase, nRemembered))
+    NotFound(nRemembered);
+}
+
+void CRingloxView::OnNotesOnly()
+{
+  const bool bNew = !IsCommandChecked(ID_NOTES_ONLY);
+  m_bNotesOnly = bNew;
+  platform::WriteProfileInt(kSettings, QStringLiteral("NotesOnly"), bNew ? 1 : 0);
+  CheckCommand(ID_NOTES_ONLY, bNew);
+  FillList(nullptr, LIST_ALL_KINDS);
+}
+
+void CRingloxView::OnAlwaysOnTop()
+{
+  const bool bNew = !IsCommandChecked(ID_ALWAYS_ON_TOP);
+  m_bAppOnTop = bNew;
+  platform::WriteProfileInt(kSettings, QStringLiteral("AppOnTop"), bNew ? 1 : 0);
+  ApplyOnTop(bNew);
+}
+
+void CRingloxView::OnDefaultAction()
+{
+  CDlgAction dlg(window());
+  CActions actions = m_pDoc->m_actionsDefault;
+  dlg.SetActions(actions);
+  if (dlg.DoModal() != platform::IDOK)
+    return;
+  dlg.GetActions(actions);
+  m_pDoc->m_actionsDefault = actions;
+  m_pDoc->SaveAlarms();
+}
+
+void CRingloxView::ShowOptions(int nPage)
+{
+  // The due check stays off while the sheet is open; the next tick runs it.
+  m_bBusy = true;
+  if (Options())
+    Options()(*this, nPage);
+  OnDocumentChanged();
+  m_bBusy = false;
+}
+
+void CRingloxView::OnSyncClock()
+{
+  for (;;) {
+    CAlarmRegValues values;
+    LoadSettings(values);
+    if (values.m_strTimeServer.trimmed().isEmpty()) {
+      if (platform::MessageBox(
+              window(), QStringLiteral("No Time Server selected. Would you like to do this now?"),
+              QStringLiteral("Invalid Time Server"),
+              platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+      ShowOptions(0);
+      continue;
+    }
+    if (!IsConnected()) {
+      platform::MessageBox(window(), QStringLiteral("Unable to Sync Clock - not connected"));
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+      CClockSync sync;
+      sync.SyncClock(QString());
+    }
+    OnDocumentChanged();
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+}
+
+void CRingloxView::OnCalendar()
+{
+  CCalendarWnd calendar;
+  calendar.ShowModal(window());
+}
+
+// Printing
+
+QPrinter& CRingloxView::Printer()
+{
+  if (!m_pPrinter)
+    m_pPrinter = std::make_unique<QPrinter>();
+  return *m_pPrinter;
+}
+
+void CRingloxView::PrintPage(QPainter& painter) const
+{
+  const QFontMetrics fm(painter.font(), painter.device());
+  const int x = 4 * fm.maxWidth();
+  const int nLine = fm.height();
+  int y = 4 * nLine;
+  for (const auto& pItem : m_pDoc->GetAlarms()) {
+    QString strLine = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
+    if (pItem->GetType() == TYPE_TIMER)
+      strLine += AppServices().FormatDuration(pItem->GetElapsed());
+    else
+      strLine += pItem->GetTimeDateText();
+    strLine += QLatin1Char(' ') + pItem->GetDescription();
+    painter.drawText(QPoint(x, y + fm.ascent()), strLine);
+    y += nLine;
+  }
+}
+
+void CRingloxView::PrintTo(QPrinter& printer) const
+{
+  QPainter painter;
+  if (!painter.begin(&printer))
+    return;
+  PrintPage(painter);
+  painter.end();
+}
+
+void CRingloxView::OnFilePrint()
+{
+  QPrintDialog dlg(&Printer(), window());
+  if (platform::RunModal(dlg) == QDialog::Accepted)
+    PrintTo(Printer());
+}
+
+void CRingloxView::OnFilePrintPreview()
+{
+  QPrintPreviewDialog dlg(&Printer(), window());
+  connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* pPrinter) { PrintTo(*pPrinter); });
+  platform::RunModal(dlg);
+}
+
+void CRingloxView::OnFilePrintSetup()
+{
+  QPageSetupDialog dlg(&Printer(), window());
+  platform::RunModal(dlg);
+}

@@ -1,0 +1,70 @@
+#include "schedule/TaskbarCommands.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+TaskbarLaunchHook& LaunchHook()
+{
+  static TaskbarLaunchHook hook;
+  return hook;
+}
+}  // namespace
+
+QList<TaskbarTool> TaskbarToolCandidates(int nCode)
+{
+  using L = QStringList;
+  switch (nCode) {
+    case TASKBAR_ADJUST_DATETIME:
+      return {{"gnome-control-center", L{"datetime"}},
+              {"systemsettings", L{"kcm_clock"}},
+              {"kcmshell6", L{"kcm_clock"}},
+              {"kcmshell5", L{"clock"}},
+              {"mate-time-admin", L{}},
+              {"time-admin", L{}}};
+    case TASKBAR_PROPERTIES:
+      return {{"xfce4-panel", L{"--preferences"}},
+              {"lxpanelctl", L{"config"}},
+              {"gnome-control-center", L{"multitasking"}}};
+    case TASKBAR_MINIMIZE_ALL:
+      // Asks the window manager to show the desktop, which minimises the rest.
+      return {{"wmctrl", L{"-k", "on"}}};
+    case TASKBAR_TASK_MANAGER:
+      return {{"gnome-system-monitor", L{}},
+              {"plasma-systemmonitor", L{}},
+              {"ksysguard", L{}},
+              {"xfce4-taskmanager", L{}},
+              {"mate-system-monitor", L{}},
+              {"lxtask", L{}},
+              {"qps", L{}}};
+    default:
+      return {};
+  }
+}
+
+bool FindTaskbarTool(int nCode, TaskbarTool& tool)
+{
+  for (const TaskbarTool& candidate : TaskbarToolCandidates(nCode)) {
+    const QString strPath = QStandardPaths::findExecutable(candidate.strProgram);
+    if (!strPath.isEmpty()) {
+      tool = {strPath, candidate.args};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PostTaskbarCommand(int nCode)
+{
+  TaskbarTool tool;
+  if (!FindTaskbarTool(nCode, tool))
+    return false;
+  if (LaunchHook())
+    return LaunchHook()(tool.strProgram, tool.args);
+  return QProcess::startDetached(tool.strProgram, tool.args);
+}
+
+void SetTaskbarLaunchHook(TaskbarLaunchHook hook)
+{
+  LaunchHook() = std::move(hook);
+}
