@@ -59,17 +59,18 @@ void OnSignal(int)
   [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
-void InstallSignalHandlers(CRingloxApp& app)
+void InstallSignalHandlers()
 {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
     return;
   auto* pNotifier =
       new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [&app, pNotifier] {
+  QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [pNotifier] {
     pNotifier->setEnabled(false);
     char c;
     [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
-    app.CloseMainFrame();
+    // A dialog's own loop may be running: quitting ends every loop, and the
+    // frame closes once the stack is back in the main one (aboutToQuit).
     QCoreApplication::quit();
   });
   struct sigaction sa = {};
@@ -92,7 +93,7 @@ void BlockStopSignals(bool bBlock)
 }
 
 #else
-void InstallSignalHandlers(CRingloxApp&) {}
+void InstallSignalHandlers() {}
 void BlockStopSignals(bool) {}
 #endif
 
@@ -163,15 +164,13 @@ int CRingloxApp::Run(int argc, char** argv)
   int nCode = 0;
   const bool bRun = app.InitInstance(args);
   if (bRun)
-    InstallSignalHandlers(app);
+    InstallSignalHandlers();
   BlockStopSignals(false);
   if (bRun) {
     // The desktop session ending closes everything as Exit does, unasked.
     if (auto* pGui = qobject_cast<QGuiApplication*>(pQtApp.get()))
-      QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui, [&app] {
-        app.CloseMainFrame();
-        QCoreApplication::quit();
-      });
+      QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui,
+                       [] { QCoreApplication::quit(); });
     QObject::connect(pQtApp.get(), &QCoreApplication::aboutToQuit, pQtApp.get(),
                      [&app] { app.CloseMainFrame(); });
     nCode = pQtApp->exec();
