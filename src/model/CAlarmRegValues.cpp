@@ -48,6 +48,7 @@ QString DefaultTimeServer()
 
 void LoadSettings(CAlarmRegValues& v)
 {
+  const platform::ProfileBatch batch;
   const CAlarmRegValues d;  // the constructor defaults are the stored defaults
   v.m_bStartMinimized = Flag(kSettings, "StartMinimized", d.m_bStartMinimized);
   v.m_nNumAlarms = Int(kSettings, "NumAlarms", d.m_nNumAlarms);
@@ -99,6 +100,7 @@ void LoadSettings(CAlarmRegValues& v)
 
 void SaveSettings(const CAlarmRegValues& v)
 {
+  const platform::ProfileBatch batch;
   PutInt(kSettings, "StartMinimized", v.m_bStartMinimized);
   PutInt(kSettings, "NumAlarms", v.m_nNumAlarms);
   PutInt(kSettings, "AutoDelete", v.m_bAutoDelete);

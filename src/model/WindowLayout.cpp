@@ -38,6 +38,7 @@ void ClampWindowPos(CLayoutRect& rc, int& nSplit)
 
 void LoadWindowPos(CLayoutRect& rc, int& nShow, int& nSplit)
 {
+  const platform::ProfileBatch batch;
   rc.left = Get("Left", 50);
   rc.top = Get("Top", 50);
   rc.right = Get("Right", 500);
@@ -49,6 +50,7 @@ void LoadWindowPos(CLayoutRect& rc, int& nShow, int& nSplit)
 
 void SaveWindowPos(const CLayoutRect& rcIn, int nShow, int nSplitIn)
 {
+  const platform::ProfileBatch batch;
   CLayoutRect rc = rcIn;
   int nSplit = nSplitIn;
   ClampWindowPos(rc, nSplit);
@@ -62,6 +64,7 @@ void SaveWindowPos(const CLayoutRect& rcIn, int nShow, int nSplitIn)
 
 void LoadColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction)
 {
+  const platform::ProfileBatch batch;
   nDate = ColumnWidth("Col1Width");
   nTime = ColumnWidth("Col2Width");
   nDescription = ColumnWidth("Col3Width");
@@ -70,6 +73,7 @@ void LoadColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction)
 
 void SaveColumnWidths(int nDate, int nTime, int nDescription, int nAction)
 {
+  const platform::ProfileBatch batch;
   Put("Col1Width", nDate);
   Put("Col2Width", nTime);
   Put("Col3Width", nDescription);

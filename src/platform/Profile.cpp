@@ -12,13 +12,30 @@ namespace {
 
 // Only the user's own values: like the registry key, the store has no
 // machine-wide fallback.
-std::unique_ptr<QSettings> UserStore()
+std::unique_ptr<QSettings> MakeUserStore()
 {
   auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        LoadString(IDS_COMPANY), LoadString(AFX_IDS_APP_TITLE));
   s->setFallbacksEnabled(false);
   return s;
 }
+
+QSettings* g_pBatch = nullptr;  // the open ProfileBatch's store
+
+// The batch's store while one is open, else a store of the call's own.
+class UserStore {
+ public:
+  UserStore()
+      : m_owned(g_pBatch ? nullptr : MakeUserStore()), m_p(g_pBatch ? g_pBatch : m_owned.get())
+  {
+  }
+  QSettings* operator->() const { return m_p; }
+  QSettings& operator*() const { return *m_p; }
+
+ private:
+  std::unique_ptr<QSettings> m_owned;
+  QSettings* m_p;
+};
 
 QString Key(const QString& strSection, const QString& strEntry)
 {
@@ -27,11 +44,28 @@ QString Key(const QString& strSection, const QString& strEntry)
 
 bool Written(QSettings& s)
 {
+  if (&s == g_pBatch)
+    return true;  // written when the batch closes
   s.sync();
   return s.status() == QSettings::NoError;
 }
 
 }  // namespace
+
+ProfileBatch::ProfileBatch()
+{
+  if (!g_pBatch)
+    g_pBatch = m_pOwned = MakeUserStore().release();
+}
+
+ProfileBatch::~ProfileBatch()
+{
+  if (!m_pOwned)
+    return;
+  g_pBatch = nullptr;
+  m_pOwned->sync();
+  delete m_pOwned;
+}
 
 int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault)
 {
@@ -46,7 +80,7 @@ int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefau
 
 bool WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue)
 {
-  auto s = UserStore();
+  UserStore s;
   s->setValue(Key(strSection, strEntry), nValue);
   return Written(*s);
 }
@@ -60,7 +94,7 @@ QString GetProfileString(const QString& strSection, const QString& strEntry,
 
 bool WriteProfileString(const QString& strSection, const QString& strEntry, const QString& strValue)
 {
-  auto s = UserStore();
+  UserStore s;
   s->setValue(Key(strSection, strEntry), strValue);
   return Written(*s);
 }

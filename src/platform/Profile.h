@@ -6,7 +6,23 @@
 // under the company and application title of the string table; sections are
 // groups, numbers are stored as integers and texts as strings. Failures are
 // silent: a value that cannot be read gives its default.
+class QSettings;
+
 namespace platform {
+
+// While one is open, profile calls share one store and it is written once,
+// when the outermost batch closes (the whole settings record is saved at
+// every start).
+class ProfileBatch {
+ public:
+  ProfileBatch();
+  ~ProfileBatch();
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+ private:
+  QSettings* m_pOwned = nullptr;  // null in a nested batch
+};
 
 int GetProfileInt(const QString& strSection, const QString& strEntry, int nDefault);
 bool WriteProfileInt(const QString& strSection, const QString& strEntry, int nValue);

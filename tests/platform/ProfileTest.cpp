@@ -104,3 +104,24 @@ TEST(SoundScheme, SystemDefaultIsTheFreedesktopAlarmSound)
   EXPECT_TRUE(f.endsWith("sounds/freedesktop/stereo/alarm-clock-elapsed.oga")) << f.toStdString();
   EXPECT_TRUE(QFile::exists(f));
 }
+
+TEST(Profile, BatchWritesReachTheFileWhenTheOutermostBatchCloses)
+{
+  const QString path = testenv::TempHome() + "/config/Tarnwick/Ringlox Pro.conf";
+  {
+    ProfileBatch outer;
+    {
+      ProfileBatch inner;
+      WriteProfileInt("Settings", "TimeFormat", 2);
+    }
+    WriteProfileString("Settings", "ICAO", "EDDF");
+    // Read back inside the batch: the batch's own values.
+    EXPECT_EQ(GetProfileInt("Settings", "TimeFormat", 0), 2);
+    EXPECT_EQ(GetProfileString("Settings", "ICAO"), "EDDF");
+  }
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray text = f.readAll();
+  EXPECT_TRUE(text.contains("TimeFormat=2"));
+  EXPECT_TRUE(text.contains("ICAO=EDDF"));
+}
