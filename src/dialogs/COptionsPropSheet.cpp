@@ -80,6 +80,12 @@ CPropertyPage::CPropertyPage(const DlgTemplate& tmpl, QWidget* pParent)
     : QWidget(pParent), m_nTemplateId(tmpl.nId)
 {
   BuildDialog(this, tmpl);
+  // Qt completes typed text from the list, ignoring case: "HH" would become
+  // "hh:mm:ss tt". The classic combo takes what is typed.
+  for (auto* p : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+    if (p->isEditable())
+      p->setCompleter(nullptr);
+  }
   WatchControls();
 }
 
@@ -288,8 +294,8 @@ CClockPage::CClockPage(QWidget* pParent) : CPropertyPage(g_dlgOptionsClock, pPar
     if (auto* p = Item<QComboBox>(nId)) {
       p->addItems(*pList);
       p->setInsertPolicy(QComboBox::NoInsert);
-      if (p->lineEdit())
-        p->lineEdit()->installEventFilter(this);
+      // The edit's focus goes through the combo, so that is where it leaves.
+      p->installEventFilter(this);
     }
   }
   m_bLoading = false;
@@ -447,7 +453,7 @@ void CClockPage::paintEvent(QPaintEvent* pEvent)
 
 bool CClockPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-  if (pEvent->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(pWatched))
+  if (pEvent->type() == QEvent::FocusOut && qobject_cast<QComboBox*>(pWatched))
     DrawPreview();
   return CPropertyPage::eventFilter(pWatched, pEvent);
 }
