@@ -72,6 +72,10 @@ int MessageBox(QWidget* pParent, const QString& strText, const QString& strCapti
   }
   QMessageBox box(icon, call.strCaption, strText, buttons,
                   pParent ? pParent : QApplication::activeWindow());
+  if ((nType & MB_DEFMASK) == MB_DEFBUTTON2) {
+    const int nType2 = nType & MB_TYPEMASK;
+    box.setDefaultButton(nType2 == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No);
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return IDYES;

@@ -1,12 +1,22 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "schedule/IViewFrame.h"
+#include "shell/CSystemTray.h"
 
 class CRingloxDoc;
 class CRingloxView;
+class QLabel;
+class QToolBar;
 
-// The program's one top-level window; it carries the alarm list view and
-// remembers its position between runs.
-class CMainFrame : public QMainWindow {
+// The program's one top-level window: the alarm list with menus, toolbar,
+// status bar and accelerators, and the tray object on the clock. Minimising
+// or closing it only hides it, as alarms ring only while the program runs;
+// Exit ends the program after a question.
+class CMainFrame : public QMainWindow, public IViewFrame {
   Q_OBJECT
  public:
   // Creates the list view for the document as the frame's client.
@@ -15,6 +25,8 @@ class CMainFrame : public QMainWindow {
 
   CRingloxDoc* GetActiveDocument() const { return m_pDoc; }
   CRingloxView* GetActiveView() const { return m_pView; }
+  CSystemTray& Tray() { return m_tray; }
+  QToolBar* ToolBar() const { return m_pToolBar; }
 
   // Shows the window by a show command (0 hide, 1 normal, 2 minimised,
   // 3 maximised, -1 normal or restored).
@@ -22,14 +34,59 @@ class CMainFrame : public QMainWindow {
   // A second start of the program asked this one to come up.
   void OnActivationRequest();
 
-  int m_nShowCmd = 1;  // how the window comes back when reopened
+  // IViewFrame
+  void ActivateFrame(int nCmdShow) override;
+  void SetTimerButton(unsigned nCommandId, int nImage) override;
+  void UpdateCommandUI() override;
+
+  // Double-clicking the clock opens the calendar or the main window.
+  void SetDefaultTrayItem(bool bCalendar);
+  // Command routing: the frame's own commands, then the view's. False for
+  // an id nobody handles.
+  bool OnCommand(unsigned nId);
+  // The Exit question; true when the program is to end.
+  bool ConfirmExit();
+
+  // The main menu's action of a command (null when it has none).
+  QAction* MenuAction(unsigned nId) const { return m_menuActions.value(nId); }
+  // The command at toolbar button nIndex (separators count), 0 if none.
+  unsigned ToolbarCommand(int nIndex) const;
+
+  // The about box comes with a later part of the program; until it is hooked
+  // in, About shows the program's name in a message box.
+  using AboutHook = std::function<void(QWidget* pParent)>;
+  static void SetAboutHook(AboutHook hook);
+
+  int m_nShowCmd = 1;  // how the window comes back when reopened: 1 or 3
   int m_nSplit = 1;
+  int m_nHiddenActivations = 2;
+  bool m_bCalendarDefault = false;
+
+ signals:
+  // Exit was confirmed; the application ends its run.
+  void exitConfirmed();
 
  protected:
+  void changeEvent(QEvent* pEvent) override;
+  void closeEvent(QCloseEvent* pEvent) override;
   void dragEnterEvent(QDragEnterEvent* pEvent) override;
   void dropEvent(QDropEvent* pEvent) override;
 
  private:
+  QAction* MakeAction(unsigned nId, const QString& strText);
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void CreateAccelerators();
+  void OpenHelp();
+  bool IsFrameCommand(unsigned nId) const;
+
   CRingloxDoc* m_pDoc;
   CRingloxView* m_pView;
+  CSystemTray m_tray;
+  std::unique_ptr<class CTrayIconLink> m_pTrayLink;
+  QToolBar* m_pToolBar = nullptr;
+  QHash<unsigned, QAction*> m_menuActions;
+  QHash<unsigned, QAction*> m_toolActions;
+  bool m_bExiting = false;
 };
