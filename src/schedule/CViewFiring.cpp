@@ -6,6 +6,7 @@
 #include "Icons.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/IViewFrame.h"
 
 CViewFiring::CViewFiring(CRingloxView& view)
     : m_view(view),
@@ -26,9 +27,13 @@ void CViewFiring::ActivateFrame()
 {
   // Back as it was before it was minimised, then in front.
   QWidget* pMain = m_view.window();
-  if (pMain->isMinimized())
-    pMain->setWindowState(pMain->windowState() & ~Qt::WindowMinimized);
-  pMain->show();
+  if (IViewFrame* pFrame = m_view.GetFrame()) {
+    pFrame->ActivateFrame(-2);
+  } else {
+    if (pMain->isMinimized())
+      pMain->setWindowState(pMain->windowState() & ~Qt::WindowMinimized);
+    pMain->show();
+  }
   pMain->raise();
   pMain->activateWindow();
 }
