@@ -1,0 +1,566 @@
+// The list commands through the view, as menus, toolbar and keys reach them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
+#include "CommandIds.h"
+#include "DialogFindNote.h"
+#include "Menus.h"
+#include "TestEnv.h"
+#include "model/AppServices.h"
+#include "model/CAlarmInfo.h"
+#include "platform/DialogTemplate.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CRingloxView.h"
+#include "schedule/IViewFrame.h"
+#include "schedule/TaskbarCommands.h"
+
+namespace {
+
+constexpr std::int64_t kMidnight = 1797552000;    // Friday 2026-12-18 00:00:00 UTC
+constexpr std::int64_t kNow = kMidnight + 36940;  // 10:15:40
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 86400;
+
+CAlarmInfo Item(int nType, std::int64_t t, const char* psz)
+{
+  CAlarmInfo a(QString::fromUtf8(psz), nType);
+  a.m_timeAlarm = CTime(t);
+  a.SetRecurDefaults();
+  a.m_timeOccurrence = CTime(t);
+  a.m_strOrigDescription = a.m_strDescription;
+  return a;
+}
+
+struct RecordingFrame : IViewFrame {
+  void ActivateFrame(int nCmdShow) override { activations.push_back(nCmdShow); }
+  void SetTimerButton(unsigned nId, int nImage) override
+  {
+    nButtonId = nId;
+    nButtonImage = nImage;
+  }
+  void UpdateCommandUI() override {}
+  std::vector<int> activations;
+  unsigned nButtonId = 0;
+  int nButtonImage = -1;
+};
+
+class ViewCommands : public ::testing::Test {
+ protected:
+  ViewCommands()
+  {
+    testenv::SetNow(kNow);
+    doc.SetPathName(tmp.path() + "/alarms.vuz");
+    pView = new CRingloxView(&doc, &main);
+    pView->SetFrame(&frame);
+    main.setCentralWidget(pView);
+    main.show();
+  }
+  ~ViewCommands() override
+  {
+    platform::SetModalHook({});
+    CRingloxView::SetOptionsHook({});
+    SetTaskbarLaunchHook({});
+    testenv::ResetNow();
+  }
+
+  QStringList Descriptions() const
+  {
+    QStringList list;
+    for (const CAlarmInfo* p : pView->ShownItems()) list << p->GetDescription();
+    return list;
+  }
+  QStringList SelectedDescriptions() const
+  {
+    QStringList list;
+    for (const CAlarmInfo* p : pView->SelectedItems()) list << p->GetDescription();
+    return list;
+  }
+  void Select(std::initializer_list<CAlarmInfo*> items)
+  {
+    pView->clearSelection();
+    for (CAlarmInfo* p : items) pView->RowOf(p)->setSelected(true);
+  }
+  QString TimeText(CAlarmInfo* p) const { return pView->RowOf(p)->text(1); }
+
+  QTemporaryDir tmp;
+  platform::ScriptedMessageBoxes boxes;
+  CRingloxDoc doc;
+  QMainWindow main;
+  RecordingFrame frame;
+  CRingloxView* pView;
+};
+
+TEST_F(ViewCommands, DeleteOfThreeRowsKeepsTheRecurringOneAnsweredNo)
+{
+  CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Dentist"));
+  CAlarmInfo* pRecurring = doc.AddAlarm(Item(TYPE_RECURRING, kNow + 2 * kHour, "Standup"));
+  CAlarmInfo* pCountdown = doc.AddAlarm(Item(TYPE_COUNTDOWN, kNow + 3 * kHour, "Tea"));
+  Select({pAlarm, pRecurring, pCountdown});
+  boxes.Answer(platform::IDYES);  // delete these 3 items?
+  boxes.Answer(platform::IDNO);   // the recurring one
+
+  EXPECT_TRUE(pView->OnCommand(ID_DELETE));
+
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(boxes.Calls()[0].strText, "Are you sure you want to delete these 3 items?");
+  EXPECT_EQ(boxes.Calls()[0].strCaption, "Delete Alarm");
+  EXPECT_EQ(boxes.Calls()[0].nType, platform::MB_YESNO | platform::MB_ICONQUESTION);
+  EXPECT_EQ(boxes.Calls()[1].strText,
+            "Alarm set for " + pRecurring->GetTimeDateText() +
+                " is recurring.  Deleting it removes all of its subsequent alarms.\n\nDelete "
+                "this alarm?");
+  EXPECT_EQ(boxes.Calls()[1].nType, platform::MB_YESNO | platform::MB_ICONWARNING);
+  EXPECT_EQ(Descriptions(), QStringList{"Standup"});
+  EXPECT_TRUE(pView->SelectedItems().isEmpty());
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_FALSE(pView->m_bBusy);
+}
+
+TEST_F(ViewCommands, DeleteAnsweredNoFirstKeepsEverything)
+{
+  CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Dentist"));
+  Select({pAlarm});
+  boxes.Answer(platform::IDNO);
+  pView->OnCommand(ID_DELETE);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, "Are you sure you want to delete this item?");
+  EXPECT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_FALSE(pView->m_bBusy);
+}
+
+TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccurrence)
+{
+  // A daily 09:00 alarm, reminded to 10:20 today.
+  CAlarmInfo reminder = Item(TYPE_REMINDER, kMidnight + 10 * kHour + 20 * 60, "Standup again");
+  reminder.m_timeOccurrence = CTime(kMidnight + 9 * kHour);
+  reminder.m_strOrigDescription = QStringLiteral("Standup");
+  reminder.m_nRecurType = RECUR_DAYS;
+  reminder.m_nEvery = 1;
+  CAlarmInfo* p = doc.AddAlarm(reminder);
+  Select({p});
+  boxes.Answer(platform::IDYES);
+  boxes.Answer(platform::IDOK);
+
+  pView->OnCommand(ID_DELETE);
+
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(boxes.Calls()[1].strText,
+            "Alarm set for " + reminder.GetTimeDateText() +
+                " is a \"Remind me again\" alarm for a recurring alarm. Deleting it removes ONLY "
+                "this \"Remind me again\" alarm.  All recurring alarms will continue to be "
+                "scheduled.");
+  EXPECT_EQ(boxes.Calls()[1].nType, platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
+  ASSERT_EQ(pView->ShownItems(), QList<CAlarmInfo*>{p});
+  EXPECT_EQ(p->GetType(), TYPE_RECURRING);
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + kDay + 9 * kHour);
+  EXPECT_EQ(p->GetDescription(), "Standup");
+  EXPECT_EQ(TimeText(p), p->GetTimeText());
+  EXPECT_EQ(pView->RowOf(p)->text(0), p->GetDateText());
+  EXPECT_FALSE(pView->RowOf(p)->isSelected());
+  EXPECT_TRUE(QFile::exists(doc.GetPathName()));
+}
+
+TEST_F(ViewCommands, CopyOfTwoRowsGivesTwoLinesInDisplayOrder)
+{
+  CAlarmInfo* pB = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "b second"));
+  CAlarmInfo* pA = doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "a first"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 3 * kHour, "c not copied"));
+  emit pView->header()->sectionClicked(2);  // by description: a, b, c
+  ASSERT_EQ(Descriptions(), QStringList({"a first", "b second", "c not copied"}));
+  Select({pB, pA});
+
+  pView->OnCommand(ID_EDIT_COPY);
+
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            pA->GetTimeDateText() + "  a first\r\n" + pB->GetTimeDateText() + "  b second\r\n");
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(ViewCommands, CutCopiesThenDeletes)
+{
+  CAlarmInfo* p = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Gone"));
+  const QString strLine = p->GetTimeDateText() + "  Gone\r\n";
+  Select({p});
+  pView->OnCommand(ID_EDIT_CUT);
+  EXPECT_EQ(QApplication::clipboard()->text(), strLine);
+  EXPECT_TRUE(doc.GetAlarms().empty());
+}
+
+TEST_F(ViewCommands, FindNextWithoutMatchRestoresTheSelection)
+{
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Alpha"));
+  CAlarmInfo* pBeta = doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "Beta"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 3 * kHour, "Gamma"));
+  Select({pBeta});
+  pView->m_strFindText = QStringLiteral("zzz");
+
+  pView->OnCommand(ID_FIND_NEXT);
+
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, "'zzz' not found.");
+  EXPECT_EQ(boxes.Calls()[0].strCaption, "Not Found");
+  EXPECT_EQ(SelectedDescriptions(), QStringList{"Beta"});
+}
+
+TEST_F(ViewCommands, FindTextSearchesShownDescriptionsAfterTheStartRow)
+{
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Alpha"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "Beta"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 3 * kHour, "ALPHABET"));
+  struct Case {
+    const char* pszText;
+    bool bMatchCase;
+    int nStart;
+    const char* pszFound;  // nullptr: nothing
+  } cases[] = {
+      {"alpha", false, -1, "Alpha"},   {"alpha", true, -1, nullptr},
+      {"ALPHA", true, -1, "ALPHABET"}, {"a", false, 0, "Beta"},
+      {"alpha", false, 0, "ALPHABET"}, {"", false, -1, "Alpha"},
+      {"", false, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    CAlarmInfo* p = pView->FindText(QString::fromUtf8(c.pszText), c.bMatchCase, c.nStart);
+    if (!c.pszFound) {
+      EXPECT_EQ(p, nullptr) << c.pszText;
+      EXPECT_TRUE(pView->SelectedItems().isEmpty()) << c.pszText;
+    } else {
+      ASSERT_NE(p, nullptr) << c.pszText;
+      EXPECT_EQ(p->GetDescription(), c.pszFound);
+      EXPECT_EQ(SelectedDescriptions(), QStringList{c.pszFound});
+    }
+  }
+}
+
+TEST_F(ViewCommands, FindDialogRemembersItsValuesAndSelectsTheMatch)
+{
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Alpha"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "Beta"));
+  platform::SetModalHook([](QDialog& dlg) {
+    platform::GetDlgItemAs<QLineEdit>(&dlg, IDC_FIND_TEXT)->setText("BET");
+    platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_EDIT_FIND);
+  EXPECT_EQ(pView->m_strFindText, "BET");
+  EXPECT_FALSE(pView->m_bFindMatchCase);
+  EXPECT_EQ(SelectedDescriptions(), QStringList{"Beta"});
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(ViewCommands, StartTimerAfterATenMinuteStopContinuesFromTheShownValue)
+{
+  CAlarmInfo* p = doc.AddAlarm(CAlarmInfo(QStringLiteral("Run"), TYPE_TIMER));
+  testenv::AdvanceNow(100);
+  pView->OnTimer(TIMER_REFRESH);
+  EXPECT_EQ(TimeText(p), "0:01.40");
+  Select({p});
+  EXPECT_FALSE(pView->IsCommandEnabled(ID_START_TIMER));
+  EXPECT_TRUE(pView->IsCommandEnabled(ID_STOP_TIMER));
+  EXPECT_FALSE(pView->CanModify());  // a running timer must be stopped first
+
+  pView->OnCommand(ID_STOP_TIMER);
+  EXPECT_TRUE(p->IsComplete());
+  EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
+  EXPECT_EQ(frame.nButtonImage, kStartTimerImage);
+  testenv::AdvanceNow(600);
+  pView->OnTimer(TIMER_REFRESH);
+  EXPECT_EQ(TimeText(p), "0:01.40");
+
+  pView->OnCommand(ID_START_TIMER);
+  EXPECT_FALSE(p->IsComplete());
+  EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
+  EXPECT_EQ(frame.nButtonImage, kStopTimerImage);
+  EXPECT_EQ(TimeText(p), "0:01.40");
+  testenv::AdvanceNow(5);
+  pView->OnTimer(TIMER_REFRESH);
+  EXPECT_EQ(TimeText(p), "0:01.45");
+}
+
+TEST_F(ViewCommands, ResetShowsZeroAndTheTimerStaysStopped)
+{
+  CAlarmInfo* p = doc.AddAlarm(CAlarmInfo(QStringLiteral("Run"), TYPE_TIMER));
+  testenv::AdvanceNow(3725);
+  pView->OnTimer(TIMER_REFRESH);
+  EXPECT_EQ(TimeText(p), "1:02.05");
+  Select({p});
+  pView->OnCommand(ID_RESET_TIMER);
+  // The list was rebuilt; the timer is still the selected row.
+  EXPECT_EQ(pView->SelectedItem(), p);
+  EXPECT_EQ(TimeText(p), "0:00.00");
+  EXPECT_TRUE(p->IsComplete());
+  testenv::AdvanceNow(30);
+  pView->OnTimer(TIMER_REFRESH);
+  EXPECT_EQ(TimeText(p), "0:00.00");
+  EXPECT_TRUE(pView->IsCommandEnabled(ID_START_TIMER));
+}
+
+TEST_F(ViewCommands, ViewRangeTodayEndsAt2359AndNotesOnlyNarrowsEveryRebuild)
+{
+  doc.AddAlarm(Item(TYPE_COUNTDOWN, kMidnight + kDay - 30, "23:59:30 countdown"));
+  doc.AddAlarm(Item(TYPE_ALARM, kMidnight + kDay - 60, "23:59:00 alarm"));
+  doc.AddAlarm(Item(TYPE_ALARM, kMidnight, "midnight alarm"));
+  doc.AddAlarm(Item(TYPE_ALARM, kMidnight - 1, "yesterday"));
+  doc.AddAlarm(CAlarmInfo(QStringLiteral("note of today"), TYPE_NOTE));
+  pView->OnCommand(ID_VIEW_TODAY);
+  EXPECT_EQ(Descriptions(), QStringList({"midnight alarm", "note of today", "23:59:00 alarm"}));
+  EXPECT_EQ(doc.m_nViewRange, ID_VIEW_TODAY);
+  EXPECT_EQ(platform::GetProfileInt("Settings", "ViewRange", 0), int(ID_VIEW_TODAY));
+  EXPECT_TRUE(pView->IsCommandChecked(ID_VIEW_TODAY));
+  EXPECT_FALSE(pView->IsCommandChecked(ID_VIEW_ALL));
+
+  pView->OnCommand(ID_NOTES_ONLY);
+  EXPECT_TRUE(pView->m_bNotesOnly);
+  EXPECT_EQ(platform::GetProfileInt("Settings", "NotesOnly", 0), 1);
+  EXPECT_EQ(Descriptions(), QStringList{"note of today"});
+  pView->FillList(nullptr, TYPE_ALARM);  // a caller asking for one kind gets it
+  EXPECT_EQ(Descriptions(), QStringList({"midnight alarm", "23:59:00 alarm"}));
+  pView->OnCommand(ID_NOTES_ONLY);
+  EXPECT_FALSE(pView->m_bNotesOnly);
+  EXPECT_EQ(Descriptions().size(), 3);
+}
+
+TEST_F(ViewCommands, ViewRangesCoverWeekMonthYearAndAll)
+{
+  struct Case {
+    unsigned nId;
+    std::int64_t from;
+    std::int64_t to;
+  } cases[] = {
+      // Friday 18 December 2026: the week runs Sunday 13 to Saturday 19.
+      {ID_VIEW_TODAY, kMidnight, kMidnight + kDay - 60},
+      {ID_VIEW_THISWEEK, kMidnight - 5 * kDay, kMidnight + 2 * kDay - 60},
+      {ID_VIEW_THISMONTH, kMidnight - 17 * kDay, kMidnight + 14 * kDay - 60},
+      {ID_VIEW_THISYEAR, kMidnight - 351 * kDay, kMidnight + 14 * kDay - 60},
+      {ID_VIEW_ALL, CTime(1971, 1, 1, 0, 0, 0).GetTime(), CTime(2035, 2, 4, 23, 59, 0).GetTime()},
+  };
+  for (const Case& c : cases) {
+    pView->SetViewRange(c.nId);
+    CTime from, to;
+    pView->GetViewRange(from, to);
+    EXPECT_EQ(from.GetTime(), c.from) << c.nId;
+    EXPECT_EQ(to.GetTime(), c.to) << c.nId;
+  }
+}
+
+TEST_F(ViewCommands, HeaderClicksSortAndTheActionColumnLeavesTheOrder)
+{
+  CAlarmInfo b = Item(TYPE_ALARM, kNow + 3 * kHour, "b");
+  b.m_actions.SetPopup();
+  doc.AddAlarm(b);
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "a"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "C"));
+  EXPECT_EQ(Descriptions(), QStringList({"C", "a", "b"}));  // by time
+  emit pView->header()->sectionClicked(2);
+  EXPECT_EQ(Descriptions(), QStringList({"C", "a", "b"}));  // bytes: upper case first
+  emit pView->header()->sectionClicked(3);
+  EXPECT_EQ(Descriptions(), QStringList({"C", "a", "b"}));
+  emit pView->header()->sectionClicked(1);
+  EXPECT_EQ(Descriptions(), QStringList({"C", "a", "b"}));
+  // Reverse by description, then Action keeps exactly that order.
+  doc.m_listAlarms.front()->SetDescription("z");
+  emit pView->header()->sectionClicked(2);
+  const QStringList byDescription = Descriptions();
+  emit pView->header()->sectionClicked(3);
+  EXPECT_EQ(Descriptions(), byDescription);
+  EXPECT_NE(byDescription.front(), "z");
+}
+
+TEST_F(ViewCommands, EnableRulesFollowTheSelection)
+{
+  CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "alarm"));
+  CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow + 2 * kHour, "note"));
+  CAlarmInfo* pRunning = doc.AddAlarm(Item(TYPE_TIMER, kNow - 10, "running"));
+  CAlarmInfo stopped = Item(TYPE_TIMER, kNow - 20, "stopped");
+  stopped.SetComplete(true);
+  CAlarmInfo* pStopped = doc.AddAlarm(stopped);
+
+  const unsigned ids[] = {ID_MODIFY,        ID_DELETE,      ID_EDIT_COPY,  ID_EDIT_CUT,
+                          ID_TEST,          ID_START_TIMER, ID_STOP_TIMER, ID_RESET_TIMER,
+                          ID_MARK_COMPLETE, ID_NOT_COMPLETE};
+  struct Case {
+    std::vector<CAlarmInfo*> selection;
+    const char* pszExpected;  // one letter per id above: 1 enabled, 0 disabled
+  } cases[] = {
+      {{}, "0000000000"},
+      {{pAlarm}, "1111100011"},
+      {{pNote}, "1111100011"},
+      {{pRunning}, "0111101111"},
+      {{pStopped}, "1111110111"},
+      {{pAlarm, pNote}, "0111000011"},
+      {{pRunning, pStopped}, "0111000011"},
+  };
+  for (const Case& c : cases) {
+    pView->clearSelection();
+    for (CAlarmInfo* p : c.selection) pView->RowOf(p)->setSelected(true);
+    QString strGot;
+    for (unsigned nId : ids) strGot += pView->IsCommandEnabled(nId) ? '1' : '0';
+    EXPECT_EQ(strGot, c.pszExpected) << c.selection.size();
+  }
+  // Commands needing no selection are always there.
+  for (unsigned nId : {unsigned(ID_NEW_ALARM), unsigned(ID_EDIT_FIND), unsigned(ID_FIND_NEXT),
+                       unsigned(ID_VIEW_ALL), unsigned(ID_CALENDAR), unsigned(ID_TASK_MANAGER)})
+    EXPECT_TRUE(pView->IsCommandEnabled(nId)) << nId;
+  EXPECT_FALSE(pView->HandlesCommand(ID_APP_EXIT));
+  EXPECT_FALSE(pView->OnCommand(ID_APP_EXIT));
+}
+
+TEST_F(ViewCommands, MarkChangesOnlyNotesAndSavesNothing)
+{
+  CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "alarm"));
+  CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow + 2 * kHour, "note"));
+  QFile::remove(doc.GetPathName());
+  Select({pAlarm, pNote});
+  pView->OnCommand(ID_MARK_COMPLETE);
+  EXPECT_TRUE(pNote->IsComplete());
+  EXPECT_FALSE(pAlarm->IsComplete());
+  EXPECT_TRUE(pView->SelectedItems().isEmpty());
+  EXPECT_EQ(pView->RowOf(pNote)->icon(0).isNull(), false);
+  EXPECT_FALSE(QFile::exists(doc.GetPathName()));
+  Select({pNote});
+  pView->OnCommand(ID_NOT_COMPLETE);
+  EXPECT_FALSE(pNote->IsComplete());
+}
+
+TEST_F(ViewCommands, NewNoteWithCompleteCheckedIsAddedComplete)
+{
+  platform::SetModalHook([](QDialog& dlg) {
+    platform::SetDlgItemText(&dlg, IDC_NOTE_TEXT, "Buy milk");
+    platform::GetDlgItemAs<QCheckBox>(&dlg, IDC_NOTE_COMPLETE)->setChecked(true);
+    platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_NEW_NOTE);
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  const CAlarmInfo& note = *doc.GetAlarms().front();
+  EXPECT_EQ(note.GetType(), TYPE_NOTE);
+  EXPECT_EQ(note.GetDescription(), "Buy milk");
+  EXPECT_TRUE(note.IsComplete());
+  EXPECT_EQ(pView->SelectedItem(), doc.GetAlarms().front().get());
+}
+
+TEST_F(ViewCommands, ModifyOfACompleteAlarmMakesItActiveAgain)
+{
+  CAlarmInfo done = Item(TYPE_ALARM, kMidnight + 12 * kHour, "Lunch");
+  done.SetComplete(true);
+  CAlarmInfo* p = doc.AddAlarm(done);
+  Select({p});
+  bool bBusyInside = false;
+  QString strTitle;
+  platform::SetModalHook([&](QDialog& dlg) {
+    bBusyInside = pView->m_bBusy;
+    strTitle = dlg.windowTitle();
+    platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_MODIFY);
+  EXPECT_TRUE(bBusyInside);
+  EXPECT_EQ(strTitle, "Modify");
+  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(p->IsComplete());
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 12 * kHour);
+  EXPECT_EQ(p->GetDescription(), "Lunch");
+  EXPECT_TRUE(QFile::exists(doc.GetPathName()));
+}
+
+TEST_F(ViewCommands, SyncClockWithoutAServerAsksAgainAfterTheOptions)
+{
+  int nOptions = 0;
+  CRingloxView::SetOptionsHook([&](CRingloxView& view, int nPage) {
+    EXPECT_TRUE(view.m_bBusy);
+    EXPECT_EQ(nPage, 0);
+    ++nOptions;
+    return true;
+  });
+  platform::WriteProfileString("Settings", "TimeServer", "");
+  boxes.Answer(platform::IDYES);
+  boxes.Answer(platform::IDNO);
+  pView->OnCommand(ID_SYNC_CLOCK);
+  EXPECT_EQ(nOptions, 1);
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  for (const platform::MessageBoxCall& call : boxes.Calls()) {
+    EXPECT_EQ(call.strText, "No Time Server selected. Would you like to do this now?");
+    EXPECT_EQ(call.strCaption, "Invalid Time Server");
+    EXPECT_EQ(call.nType, platform::MB_YESNO | platform::MB_ICONWARNING);
+  }
+  EXPECT_FALSE(pView->m_bBusy);
+}
+
+TEST_F(ViewCommands, TaskbarCommandsStartTheDesktopsToolFromPath)
+{
+  QTemporaryDir bin;
+  const QString strTool = bin.path() + "/gnome-system-monitor";
+  QFile f(strTool);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\n");
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", bin.path().toLocal8Bit());
+  QStringList launched;
+  SetTaskbarLaunchHook([&](const QString& strProgram, const QStringList& args) {
+    launched << strProgram + " " + args.join(' ');
+    return true;
+  });
+  pView->OnCommand(ID_TASK_MANAGER);
+  pView->OnCommand(ID_CASCADE_WINDOWS);  // no desktop has a command for it
+  pView->OnCommand(ID_ADJUST_DATETIME);  // none on this PATH
+  qputenv("PATH", oldPath);
+  EXPECT_EQ(launched, QStringList{strTool + " "});
+}
+
+TEST_F(ViewCommands, PrintingListsEveryItemWhateverTheFilter)
+{
+  CAlarmInfo old = Item(TYPE_ALARM, kMidnight - 2 * kDay + 8 * kHour, "Old and done");
+  old.SetComplete(true);
+  doc.AddAlarm(old);
+  CAlarmInfo timer = Item(TYPE_TIMER, kNow - 3725, "Stopwatch");
+  timer.m_timeOccurrence = CTime(kNow);
+  doc.AddAlarm(timer);
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 40 * kDay, "Next year"));
+  pView->OnCommand(ID_VIEW_TODAY);
+  pView->OnCommand(ID_NOTES_ONLY);
+  ASSERT_TRUE(pView->ShownItems().isEmpty());
+
+  const QString strPdf = testenv::ArtifactPath("print-page.pdf");
+  QFile::remove(strPdf);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(strPdf);
+  pView->PrintTo(printer);
+  ASSERT_TRUE(QFile::exists(strPdf));
+
+  const QString strPdfToText = QStandardPaths::findExecutable("pdftotext");
+  if (strPdfToText.isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed; the page is "
+                 << strPdf.toStdString();
+  QProcess p;
+  p.start(strPdfToText, {"-layout", strPdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (!line.trimmed().isEmpty())
+      lines << line.trimmed();
+  // List order: by alarm time as added.
+  ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[0], "*Occurred* " + old.GetTimeDateText() + " Old and done");
+  EXPECT_EQ(lines[1], AppServices().FormatDuration(CTimeSpan(3725)) + " Stopwatch");
+  EXPECT_EQ(lines[2], doc.GetAlarms().back()->GetTimeDateText() + " Next year");
+}
+
+}  // namespace
