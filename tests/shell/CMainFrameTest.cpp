@@ -1,0 +1,287 @@
+// The main frame and the tray object on the clock.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+
+#include "CommandIds.h"
+#include "Menus.h"
+#include "TestEnv.h"
+#include "clockhook/CClockWnd.h"
+#include "clockhook/ClockHook.h"
+#include "clockhook/ClockMessages.h"
+#include "model/CAlarmInfo.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "schedule/CRingloxDoc.h"
+#include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
+#include "shell/CMainFrame.h"
+
+namespace {
+
+using namespace clockhook;
+
+class MainFrame : public ::testing::Test {
+ protected:
+  MainFrame()
+  {
+    doc.SetPathName(tmp.path() + "/alarms.vuz");
+    pFrame = std::make_unique<CMainFrame>(&doc);
+  }
+  ~MainFrame() override { pFrame.reset(); }
+
+  void SendClock(unsigned nMsg)
+  {
+    CClockMessage msg(nMsg, 0, 0, nullptr, QPoint(20, 20));
+    QCoreApplication::sendEvent(pFrame->Tray().Receiver(), &msg);
+  }
+  QAction* TrayAction(unsigned nId)
+  {
+    QMenu* pMenu = pFrame->Tray().PopupMenu();
+    return pMenu ? pMenu->findChild<QAction*>(QString::number(nId)) : nullptr;
+  }
+
+  QTemporaryDir tmp;
+  platform::ScriptedMessageBoxes boxes;
+  CRingloxDoc doc;
+  std::unique_ptr<CMainFrame> pFrame;
+};
+
+QStringList MenuTexts(const QMenu* pMenu)
+{
+  QStringList list;
+  for (const QAction* pAction : pMenu->actions())
+    list << (pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
+  return list;
+}
+
+TEST_F(MainFrame, MenusCarryTheTextsAndIdsOfTheResource)
+{
+  QStringList bar;
+  for (const QAction* pAction : pFrame->menuBar()->actions()) bar << pAction->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Help"}));
+  const QMenu* pEdit = pFrame->menuBar()->actions()[1]->menu();
+  EXPECT_EQ(MenuTexts(pEdit),
+            QStringList({"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "-", "Start &Timer\tCtrl+E",
+                         "Sto&p Timer\tCtrl+R", "&Reset Timer", "Sync Clock\tCtrl+Q", "-",
+                         "Mar&k Complete", "&Not Complete", "-", "&Find...\tCtrl+F",
+                         "Find &Next\tF3", "-", "&Modify\tEnter", "&Delete", "Te&st\tCtrl+S"}));
+  EXPECT_EQ(pFrame->MenuAction(ID_EDIT_FIND)->objectName(), "57636");
+  EXPECT_EQ(pFrame->MenuAction(ID_OPEN), nullptr);  // only in the clock's menu
+  EXPECT_EQ(pFrame->MenuAction(ID_SYNC_CLOCK)->statusTip(),
+            "Set the computer's clock from the time server");
+  EXPECT_TRUE(pFrame->MenuAction(ID_NOTES_ONLY)->isCheckable());
+}
+
+TEST_F(MainFrame, AcceleratorsCarryEveryKeyOfTheTable)
+{
+  auto keys = [&](unsigned nId) {
+    QAction* pAction = pFrame->findChild<QAction*>(QStringLiteral("accel%1").arg(nId));
+    return pAction ? pAction->shortcuts() : QList<QKeySequence>();
+  };
+  EXPECT_EQ(keys(ID_EDIT_COPY),
+            QList<QKeySequence>({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
+  EXPECT_EQ(keys(ID_EDIT_CUT),
+            QList<QKeySequence>({QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+  EXPECT_EQ(keys(ID_DELETE), QList<QKeySequence>({QKeySequence("Del")}));
+  EXPECT_EQ(keys(ID_FIND_NEXT), QList<QKeySequence>({QKeySequence("F3")}));
+  EXPECT_EQ(keys(ID_VIEW_ALL), QList<QKeySequence>({QKeySequence("Ctrl+J")}));
+  EXPECT_EQ(keys(ID_CONTEXT_HELP), QList<QKeySequence>({QKeySequence("Shift+F1")}));
+  EXPECT_TRUE(keys(ID_MODIFY).contains(QKeySequence(Qt::Key_Return)));
+
+  // Ctrl+J, typed into the list, switches the view range.
+  pFrame->show();
+  pFrame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pFrame.get()));
+  pFrame->GetActiveView()->setFocus();
+  pFrame->GetActiveView()->SetViewRange(ID_VIEW_TODAY);
+  QTest::keyClick(pFrame->GetActiveView(), Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(doc.m_nViewRange, ID_VIEW_ALL);
+}
+
+TEST_F(MainFrame, ToolbarButtonThreeFollowsTheSelectedTimer)
+{
+  QStringList buttons;
+  for (int i = 0; i < pFrame->ToolBar()->actions().size(); ++i)
+    buttons << QString::number(pFrame->ToolbarCommand(i));
+  EXPECT_EQ(buttons.join(' '),
+            "32784 32792 32786 32816 32844 0 32824 32864 0 32787 32788 32789 0 57635 57634 0 "
+            "32832 57607");
+  EXPECT_EQ(pFrame->ToolBar()->iconSize(), QSize(16, 15));
+
+  testenv::SetNow(1797588000);
+  CAlarmInfo* pTimer = doc.AddAlarm(CAlarmInfo(QStringLiteral("Run"), TYPE_TIMER));
+  CRingloxView* pView = pFrame->GetActiveView();
+  pView->RowOf(pTimer)->setSelected(true);
+  pView->UpdateTimerButton();
+  EXPECT_EQ(pFrame->ToolbarCommand(3), ID_STOP_TIMER);
+  EXPECT_TRUE(pFrame->ToolBar()->actions()[3]->isEnabled());
+  pFrame->OnCommand(ID_STOP_TIMER);
+  EXPECT_EQ(pFrame->ToolbarCommand(3), ID_START_TIMER);
+  EXPECT_EQ(pFrame->ToolBar()->actions().size(), 18);
+  pFrame->ToolBar()->actions()[3]->trigger();
+  EXPECT_FALSE(pTimer->IsComplete());
+  EXPECT_EQ(pFrame->ToolbarCommand(3), ID_STOP_TIMER);
+  // Nothing selected: the selection commands are greyed in menu and toolbar.
+  pView->clearSelection();
+  EXPECT_FALSE(pFrame->MenuAction(ID_DELETE)->isEnabled());
+  EXPECT_FALSE(pFrame->ToolBar()->actions()[10]->isEnabled());
+  EXPECT_TRUE(pFrame->MenuAction(ID_NEW_ALARM)->isEnabled());
+  testenv::ResetNow();
+}
+
+TEST_F(MainFrame, MinimiseHidesAndOpenFromTheClockMenuRestoresMaximised)
+{
+  pFrame->ShowWindow(3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pFrame->m_nShowCmd, 3);
+  pFrame->setWindowState(pFrame->windowState() | Qt::WindowMinimized);
+  QTRY_VERIFY(!pFrame->isVisible());
+
+  SendClock(WM_CONTEXTMENU);
+  QMenu* pMenu = pFrame->Tray().PopupMenu();
+  ASSERT_NE(pMenu, nullptr);
+  EXPECT_EQ(
+      MenuTexts(pMenu),
+      QStringList({"&New...", "&Open", "&Calendar", "-", "&Adjust Date/Time", "Ca&scade Windows",
+                   "Tile Windows &Horizontally", "Tile Windows V&ertically",
+                   "&Minimize All Windows", "-", "Task&bar Properties", "Tas&k Manager...", "-",
+                   "&Help", "Abou&t...", "E&xit"}));
+  QAction* pOpen = TrayAction(ID_OPEN);
+  ASSERT_NE(pOpen, nullptr);
+  EXPECT_EQ(pMenu->defaultAction(), pOpen);
+  EXPECT_TRUE(pOpen->font().bold());
+  EXPECT_FALSE(TrayAction(ID_CALENDAR)->font().bold());
+
+  pOpen->trigger();
+  EXPECT_TRUE(pFrame->isVisible());
+  EXPECT_TRUE(pFrame->isMaximized());
+  EXPECT_FALSE(pFrame->isMinimized());
+
+  // Back to normal size, minimised again: Open brings it back normal.
+  pFrame->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pFrame->m_nShowCmd, 1);
+  pFrame->setWindowState(pFrame->windowState() | Qt::WindowMinimized);
+  QTRY_VERIFY(!pFrame->isVisible());
+  pFrame->OnCommand(ID_OPEN);
+  EXPECT_TRUE(pFrame->isVisible());
+  EXPECT_FALSE(pFrame->isMaximized());
+}
+
+TEST_F(MainFrame, ClockClicksFollowTheMessageContract)
+{
+  std::vector<unsigned> commands;
+  pFrame->Tray().SetCommandSink([&](unsigned nId) { commands.push_back(nId); });
+  // The clock announced its window when the tray object started it.
+  EXPECT_EQ(pFrame->Tray().HookWnd(), ClockWindow());
+  SendClock(WM_LBUTTONDOWN);
+  SendClock(WM_LBUTTONUP);
+  SendClock(WM_MBUTTONDOWN);
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(pFrame->Tray().PopupMenu(), nullptr);
+
+  SendClock(WM_LBUTTONDBLCLK);
+  EXPECT_EQ(commands, std::vector<unsigned>{ID_OPEN});
+  pFrame->SetDefaultTrayItem(true);
+  SendClock(WM_LBUTTONDBLCLK);
+  EXPECT_EQ(commands.back(), unsigned(ID_CALENDAR));
+  // By position: the third entry of the menu.
+  EXPECT_TRUE(pFrame->Tray().SetDefaultItem(2, true));
+  SendClock(WM_LBUTTONDBLCLK);
+  EXPECT_EQ(commands.back(), unsigned(ID_CALENDAR));
+  EXPECT_TRUE(pFrame->Tray().SetDefaultItem(0, true));  // a submenu: no command
+  SendClock(WM_LBUTTONDBLCLK);
+  EXPECT_EQ(commands.size(), 3u);
+
+  // A right-button release comes back as the menu.
+  pFrame->SetDefaultTrayItem(true);
+  SendClock(WM_RBUTTONUP);
+  ASSERT_NE(pFrame->Tray().PopupMenu(), nullptr);
+  EXPECT_TRUE(TrayAction(ID_CALENDAR)->font().bold());
+  TrayAction(ID_TASK_MANAGER)->trigger();
+  EXPECT_EQ(commands.back(), unsigned(ID_TASK_MANAGER));
+}
+
+TEST_F(MainFrame, TrayKeepsOnlyTheTipAndAsksTheClockToRefresh)
+{
+  CSystemTray& tray = pFrame->Tray();
+  EXPECT_EQ(tray.m_nid.uID, IDR_TRAY_MENU);
+  EXPECT_EQ(tray.m_nid.strTip, "Ringlox Pro");
+  EXPECT_TRUE(tray.SetTrayIcon(kTrayRingB, "Alarm Going OFF!"));
+  EXPECT_EQ(tray.m_nid.strTip, "Alarm Going OFF!");
+  EXPECT_TRUE(tray.SetTipText(QString(200, 'x')));
+  EXPECT_EQ(tray.m_nid.strTip.size(), 127);
+  // The firing's flash reaches the tray object.
+  pFrame->GetActiveView()->StartAlarmSound(TYPE_ALARM);
+  pFrame->GetActiveView()->OnTimer(TIMER_FLASH);
+  EXPECT_EQ(tray.m_nid.strTip, "Alarm Going OFF!");
+  EXPECT_EQ(tray.m_nid.nIconId, kTrayRingB);
+  pFrame->GetActiveView()->StopAlarmSound();
+  EXPECT_EQ(tray.m_nid.strTip, "In Sync");
+
+  // A changed clock look shows after the refresh request.
+  platform::WriteProfileString("Clock", "ClTimeFormat", "HH:mm:ss");
+  platform::WriteProfileString("Clock", "ClDateFormat", "");
+  tray.RefreshClock();
+  QCoreApplication::processEvents();
+  ASSERT_NE(ClockWindow(), nullptr);
+  EXPECT_EQ(ClockWindow()->Text().count(':'), 2) << ClockWindow()->Text().toStdString();
+}
+
+TEST_F(MainFrame, ExitAnsweredNoKeepsRunning)
+{
+  pFrame->show();
+  QSignalSpy spy(pFrame.get(), &CMainFrame::exitConfirmed);
+  boxes.Answer(platform::IDNO);
+  pFrame->OnCommand(ID_APP_EXIT);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText,
+            "Alarms will NOT be displayed if you exit. Are you sure you want to exit?");
+  EXPECT_EQ(boxes.Calls()[0].strCaption, "Exit");
+  EXPECT_EQ(boxes.Calls()[0].nType,
+            platform::MB_YESNO | platform::MB_DEFBUTTON2 | platform::MB_ICONSTOP);
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_TRUE(pFrame->isVisible());
+
+  boxes.Answer(platform::IDYES);
+  pFrame->OnCommand(ID_APP_EXIT);
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(MainFrame, FirstTwoActivationRequestsStayHidden)
+{
+  // The frame's own creation used up the two the document framework makes.
+  EXPECT_EQ(pFrame->m_nHiddenActivations, 0);
+  EXPECT_FALSE(pFrame->isVisible());
+  pFrame->m_nHiddenActivations = 2;
+  pFrame->ActivateFrame(1);
+  pFrame->ActivateFrame(-2);
+  EXPECT_FALSE(pFrame->isVisible());
+  pFrame->OnActivationRequest();  // a second start of the program
+  EXPECT_TRUE(pFrame->isVisible());
+}
+
+TEST_F(MainFrame, StoredWindowPositionIsUsedAndWrittenBack)
+{
+  pFrame.reset();
+  platform::WriteProfileInt("WindowPos", "Left", 600);
+  platform::WriteProfileInt("WindowPos", "Right", 500);
+  pFrame = std::make_unique<CMainFrame>(&doc);
+  EXPECT_EQ(pFrame->geometry(), QRect(50, 50, 450, 450));
+  pFrame->setGeometry(80, 90, 300, 200);
+  pFrame.reset();
+  EXPECT_EQ(platform::GetProfileInt("WindowPos", "Left", 0), 80);
+  EXPECT_EQ(platform::GetProfileInt("WindowPos", "Bottom", 0), 290);
+  EXPECT_EQ(platform::GetProfileInt("WindowPos", "Show", 0), 1);
+}
+
+}  // namespace
