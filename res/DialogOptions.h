@@ -1,4 +1,5 @@
 #pragma once
+#include "CommandIds.h"
 #include "Dialogs.h"
 
 // The options sheet's pages: dialogs 102 (General), 146 (Date), 148 (Time)
@@ -59,8 +60,8 @@ enum : int {
   IDC_ABOUT_LINK = 1180,
 };
 
-// The sheet's own buttons.
-enum : int { ID_APPLY_NOW = 12321, ID_HELP = 57670 };
+// The sheet's Apply button; its Help button is ID_HELP.
+enum : int { ID_APPLY_NOW = 12321 };
 
 // The maker's web address: the about box's link text and target.
 inline constexpr const char* kMakerWebAddress = "https://www.tarnwick.example.com/ringlox/";

@@ -1,0 +1,32 @@
+#pragma once
+#include "dialogs/IOptionsTarget.h"
+
+class CMainFrame;
+class CRingloxView;
+
+// The options sheet's way to the list view, its document and the frame's
+// tray and clock.
+class COptionsTarget : public IOptionsTarget {
+ public:
+  // pFrame may be null (a view outside the main window): then the tray and
+  // clock steps do nothing.
+  COptionsTarget(CRingloxView& view, CMainFrame* pFrame) : m_view(view), m_pFrame(pFrame) {}
+
+  void SetBusy(bool bBusy) override;
+  void SetStayOnTop(bool bStayOnTop) override;
+  void ApplySettings(const CAlarmRegValues& values) override;
+  bool SaveAlarms() override;
+  void RefillList() override;
+  void SetDefaultTrayItem(bool bCalendar) override;
+  void RefreshClock() override;
+  void UpdateAllViews() override;
+
+ private:
+  CRingloxView& m_view;
+  CMainFrame* m_pFrame;
+};
+
+// Hooks the options sheet into the view's Options command and the about box
+// into the frame's About command. Called once at start-up, before the frame
+// takes commands.
+void InstallOptionsDialogs();
