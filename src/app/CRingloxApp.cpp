@@ -24,6 +24,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
+#include "shell/COptionsTarget.h"
 
 namespace {
 const QString kActivationMessage = QStringLiteral("Ringlox Application Registered String");
@@ -221,6 +222,7 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return false;
   SetAppServices(this);
+  InstallOptionsDialogs();
   m_pDoc = std::make_unique<CRingloxDoc>();
   m_pMainFrame = new CMainFrame(m_pDoc.get());
   m_pDoc->OnNewDocument();
