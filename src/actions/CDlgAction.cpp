@@ -167,3 +167,18 @@ void CDlgAction::OnOK()
     return;
   QDialog::accept();
 }
+
+void EditActionsOf(CDialog& owner, CActions& actions, QString& strSummary, int nSummaryId)
+{
+  CDlgAction dlg(&owner);
+  dlg.SetActions(actions);
+  if (dlg.DoModal() != IDOK)
+    return;
+  const bool bRead = owner.UpdateData(true);
+  dlg.GetActions(actions);
+  strSummary = actions.GetSummary();
+  if (bRead)
+    owner.UpdateData(false);
+  else
+    SetDlgItemText(&owner, nSummaryId, strSummary);
+}

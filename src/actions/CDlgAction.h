@@ -43,3 +43,10 @@ class CDlgAction : public platform::CDialog {
   void OnChooseFile(int nButtonId);
   void OnCreate();
 };
+
+// The Action button of an item dialog: runs the action dialog on the owner's
+// set and, on OK, takes the chosen set and its summary. A field of the owner
+// that fails its check keeps what was typed: then only the summary control
+// (nSummaryId) is refreshed, not every field from the members.
+void EditActionsOf(platform::CDialog& owner, CActions& actions, QString& strSummary,
+                   int nSummaryId);

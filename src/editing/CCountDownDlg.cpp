@@ -5,7 +5,6 @@
 
 #include "DialogCountDown.h"
 #include "actions/CDlgAction.h"
-#include "platform/MessageBox.h"
 
 using namespace platform;
 
@@ -42,17 +41,7 @@ void CCountDownDlg::DoDataExchange(CDataExchange& dx)
 
 void CCountDownDlg::OnAction()
 {
-  CDlgAction dlg(this);
-  dlg.SetActions(m_actions);
-  if (dlg.DoModal() != IDOK)
-    return;
-  const bool bRead = UpdateData(true);
-  dlg.GetActions(m_actions);
-  m_strActionSummary = m_actions.GetSummary();
-  if (bRead)
-    UpdateData(false);
-  else
-    SetDlgItemText(this, IDC_CD_ACTIONSUMMARY, m_strActionSummary);
+  EditActionsOf(*this, m_actions, m_strActionSummary, IDC_CD_ACTIONSUMMARY);
 }
 
 CTimerDlg::CTimerDlg(QWidget* pParent) : CDialog(g_dlgTimer, pParent) {}

@@ -315,17 +315,5 @@ void CNewAlarmDlg::OnDayBox(int nId)
 
 void CNewAlarmDlg::OnAction()
 {
-  CDlgAction dlg(this);
-  dlg.SetActions(m_actions);
-  if (dlg.DoModal() != IDOK)
-    return;
-  // A field that fails its check keeps what was typed: then only the
-  // summary is refreshed, not every field from the members.
-  const bool bRead = UpdateData(true);
-  dlg.GetActions(m_actions);
-  m_strActionSummary = m_actions.GetSummary();
-  if (bRead)
-    UpdateData(false);
-  else
-    SetDlgItemText(this, IDC_NA_ACTIONSUMMARY, m_strActionSummary);
+  EditActionsOf(*this, m_actions, m_strActionSummary, IDC_NA_ACTIONSUMMARY);
 }
