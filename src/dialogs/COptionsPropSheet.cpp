@@ -83,8 +83,10 @@ CPropertyPage::CPropertyPage(const DlgTemplate& tmpl, QWidget* pParent)
   // Qt completes typed text from the list, ignoring case: "HH" would become
   // "hh:mm:ss tt". The classic combo takes what is typed.
   for (auto* p : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-    if (p->isEditable())
+    if (p->isEditable()) {
       p->setCompleter(nullptr);
+      p->setInsertPolicy(QComboBox::NoInsert);
+    }
   }
   WatchControls();
 }
@@ -293,7 +295,6 @@ CClockPage::CClockPage(QWidget* pParent) : CPropertyPage(g_dlgOptionsClock, pPar
   for (const auto& [nId, pList] : lists) {
     if (auto* p = Item<QComboBox>(nId)) {
       p->addItems(*pList);
-      p->setInsertPolicy(QComboBox::NoInsert);
       // The edit's focus goes through the combo, so that is where it leaves.
       p->installEventFilter(this);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DialogOptions.h"
+#include "LayoutChecks.h"
 #include "TestEnv.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CHyperLink.h"
@@ -79,7 +80,7 @@ TEST_F(AboutBoxTest, ShowsIconVersionAndTheWebAddressAsAnAlwaysUnderlinedLink)
   EXPECT_EQ(Link().cursor().shape(), Qt::PointingHandCursor);
   // Fitted to its text: as wide as the underlined text, left edge kept.
   EXPECT_EQ(Link().size(), QFontMetrics(Link().font()).size(Qt::TextSingleLine, kMakerWebAddress));
-  EXPECT_TRUE(m_dlg->rect().contains(Link().geometry()));
+  ExpectClearLayout(*m_dlg, "about box");
   EXPECT_TRUE(m_dlg->grab().save(testenv::ArtifactPath("about-box.png")));
 }
 

@@ -11,6 +11,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 
 #include "DialogOptions.h"
 #include "HelpFiles.h"
+#include "LayoutChecks.h"
 #include "TestEnv.h"
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
@@ -817,24 +819,7 @@ TEST_F(OptionsSheetTest, Pictures)
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_sheet->grab().save(testenv::ArtifactPath(names[i]))) << names[i];
   }
-  // No two shown controls of a page overlap, and each lies inside its page.
-  for (int i = 0; i < 4; ++i) {
-    CPropertyPage* p = m_sheet->GetPage(i);
-    std::vector<QWidget*> shown;
-    for (QObject* o : p->children()) {
-      auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isHidden() && !qobject_cast<QGroupBox*>(w) && !qobject_cast<CUpDown*>(w))
-        shown.push_back(w);
-    }
-    for (size_t a = 0; a < shown.size(); ++a) {
-      EXPECT_TRUE(p->rect().contains(shown[a]->geometry()))
-          << "page " << i << " control " << shown[a]->objectName().toStdString();
-      for (size_t b = a + 1; b < shown.size(); ++b)
-        EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
-            << "page " << i << ": " << shown[a]->objectName().toStdString() << " and "
-            << shown[b]->objectName().toStdString();
-    }
-  }
+  for (int i = 0; i < 4; ++i) ExpectClearLayout(*m_sheet->GetPage(i), "page " + std::to_string(i));
 }
 
 }  // namespace
