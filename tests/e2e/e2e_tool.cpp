@@ -1,0 +1,66 @@
+// Helper of the end-to-end test: prepares a fresh profile and reads the
+// alarm file back.
+//   ringlox_e2e_tool seed         short default amounts, no sound
+//   ringlox_e2e_tool read FILE    one line per item
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "Strings.h"
+#include "model/CAlarmInfo.h"
+#include "platform/Profile.h"
+#include "schedule/CRingloxDoc.h"
+
+namespace {
+
+int Seed()
+{
+  // A new alarm is proposed one minute ahead and "remind me again" offers
+  // one minute, so the whole run takes about two minutes.
+  const QString s = QStringLiteral("Settings");
+  platform::WriteProfileInt(s, QStringLiteral("DefCountdownAmt"), 1);
+  platform::WriteProfileInt(s, QStringLiteral("DefCountdownUnits"), 0);
+  platform::WriteProfileInt(s, QStringLiteral("DefRemindAmt"), 1);
+  platform::WriteProfileInt(s, QStringLiteral("DefRemindUnits"), 0);
+  // Both sound events exist with no sound: a machine without audio output
+  // would otherwise answer the first ring with a message box.
+  const QString strApp =
+      QStringLiteral("AppEvents\\Schemes\\Apps\\") + LoadString(AFX_IDS_APP_TITLE);
+  for (const QString& strKey :
+       {QStringLiteral("AppEvents\\Schemes\\Apps"), strApp, strApp + QStringLiteral("\\Alarm"),
+        strApp + QStringLiteral("\\Alarm\\.Current"), strApp + QStringLiteral("\\Countdown"),
+        strApp + QStringLiteral("\\Countdown\\.Current")}) {
+    if (!platform::soundscheme::CreateKey(strKey, nullptr))
+      return 1;
+  }
+  return 0;
+}
+
+int Read(const QString& strPath)
+{
+  CRingloxDoc doc;
+  if (!doc.OpenFile(strPath)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(strPath));
+    return 1;
+  }
+  for (const auto& p : doc.GetAlarms())
+    std::printf("type=%d complete=%d time=%lld description=%s\n", p->GetType(),
+                p->IsComplete() ? 1 : 0, static_cast<long long>(p->m_timeAlarm.GetTime()),
+                p->GetDescription().toUtf8().constData());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(LoadString(IDS_COMPANY));
+  QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() == 2 && args[1] == QLatin1String("seed"))
+    return Seed();
+  if (args.size() == 3 && args[1] == QLatin1String("read"))
+    return Read(args[2]);
+  std::fprintf(stderr, "usage: %s seed | read FILE\n", argv[0]);
+  return 2;
+}
