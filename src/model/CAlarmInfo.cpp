@@ -284,7 +284,21 @@ CTime CAlarmInfo::StepMonthly(CTime t, bool& bOk) const
     bOk = false;
     return t;
   }
-  int nYear = static_cast<int>(year), nMonth = static_cast<int>(month);
+  return OnRuleDay(static_cast<int>(year), static_cast<int>(month), tm);
+}
+
+CTime CAlarmInfo::StepYearly(CTime t, bool& bOk) const
+{
+  std::tm tm{};
+  if (!t.GetLocalTm(tm) || m_nDay < 0 || tm.tm_year + 1900 >= 0xFFFF) {
+    bOk = false;
+    return t;
+  }
+  return OnRuleDay(tm.tm_year + 1900 + 1, std::clamp(m_nEvery, 1, 12), tm);
+}
+
+CTime CAlarmInfo::OnRuleDay(int nYear, int nMonth, const std::tm& tmTime) const
+{
   int nDay;
   if (m_nDay != 0) {
     nDay = std::min(m_nDay, 31);
@@ -298,31 +312,7 @@ CTime CAlarmInfo::StepMonthly(CTime t, bool& bOk) const
   } else {
     nDay = OrdinalDay(nYear, nMonth);
   }
-  return CTime(nYear, nMonth, nDay, tm.tm_hour, tm.tm_min, 0);
-}
-
-CTime CAlarmInfo::StepYearly(CTime t, bool& bOk) const
-{
-  std::tm tm{};
-  if (!t.GetLocalTm(tm) || m_nDay < 0 || tm.tm_year + 1900 >= 0xFFFF) {
-    bOk = false;
-    return t;
-  }
-  int nYear = tm.tm_year + 1900 + 1;
-  int nMonth = std::clamp(m_nEvery, 1, 12);
-  int nDay;
-  if (m_nDay != 0) {
-    nDay = std::min(m_nDay, 31);
-    if (!CDate::IsValidDay(nMonth, nDay, nYear)) {
-      if (++nMonth > 12) {
-        nMonth = 1;
-        ++nYear;
-      }
-    }
-  } else {
-    nDay = OrdinalDay(nYear, nMonth);
-  }
-  return CTime(nYear, nMonth, nDay, tm.tm_hour, tm.tm_min, 0);
+  return CTime(nYear, nMonth, nDay, tmTime.tm_hour, tmTime.tm_min, 0);
 }
 
 void CAlarmInfo::EndOccurrence(CTime r)

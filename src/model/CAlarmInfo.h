@@ -140,6 +140,9 @@ class CAlarmInfo : public CObject {
   CTime StepMonthly(CTime t, bool& bOk) const;
   CTime StepYearly(CTime t, bool& bOk) const;
   int OrdinalDay(int nYear, int nMonth) const;
+  // The monthly and yearly rules' day in the month (fixed day or ordinal
+  // weekday) at the hour and minute of tmTime, seconds 0.
+  CTime OnRuleDay(int nYear, int nMonth, const std::tm& tmTime) const;
   int Interval() const;
 };
 
