@@ -19,6 +19,7 @@
 #include "editing/CBuddyButton.h"
 #include "editing/CDateEdit.h"
 #include "model/AppServices.h"
+#include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -27,15 +28,6 @@ constexpr const char* kWeekdayLetters = "SMTWTFS";
 constexpr const char* kCopyFailed = "Sorry, unable to copy the date to the Clipboard.";
 constexpr const char* kClipboardNotOpen =
     "Sorry, unable to copy the date to the Clipboard. I can't get it open.";
-
-// Buddy ids are taken from the top of this range downwards.
-constexpr int kFirstFreeId = 28671;
-constexpr int kLastFreeId = 28160;
-
-bool OwnerHasId(const QWidget* pOwner, int nId)
-{
-  return pOwner->findChild<QWidget*>(QString::number(nId)) != nullptr;
-}
 
 }  // namespace
 
@@ -225,8 +217,7 @@ bool CCalendarWnd::AttachDateEdit(int nEditId, int nFormat)
   auto* pEdit = pOwner->findChild<QLineEdit*>(QString::number(nEditId));
   if (!pEdit)
     return false;
-  int nBuddyId = kFirstFreeId;
-  while (nBuddyId > kLastFreeId && OwnerHasId(pOwner, nBuddyId)) --nBuddyId;
+  const int nBuddyId = platform::FreeControlId(pOwner);
 
   auto* pDateEdit = new CDateEdit(pEdit, nFormat, nBuddyId);
   m_listEdits.append(pDateEdit);

@@ -10,13 +10,7 @@
 #include <QStyleOption>
 
 #include "editing/TimeEntry.h"
-
-namespace {
-
-constexpr int kFirstFreeId = 28671;
-constexpr int kLastFreeId = 28160;
-
-}  // namespace
+#include "platform/DialogTemplate.h"
 
 // --- arrows -----------------------------------------------------------------
 
@@ -117,8 +111,7 @@ bool CTimeEdit::Attach(int nId, QWidget* pDialog, int nTimeFormat, bool bSeconds
   m_pEdit = pEdit;
   pEdit->installEventFilter(this);
 
-  int nSpinId = kFirstFreeId;
-  while (nSpinId > kLastFreeId && pDialog->findChild<QWidget*>(QString::number(nSpinId))) --nSpinId;
+  const int nSpinId = platform::FreeControlId(pDialog);
   auto* pSpin = new CTimeEditSpin(this);
   pSpin->setParent(pEdit->parentWidget() ? pEdit->parentWidget() : pDialog);
   pSpin->setObjectName(QString::number(nSpinId));

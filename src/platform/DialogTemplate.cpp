@@ -283,6 +283,15 @@ QWidget* GetDlgItem(const QWidget* pDialog, int nId)
   return pDialog->findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
 }
 
+int FreeControlId(const QWidget* pDialog)
+{
+  constexpr int kFirstFreeId = 28671;
+  constexpr int kLastFreeId = 28160;
+  int nId = kFirstFreeId;
+  while (nId > kLastFreeId && pDialog->findChild<QWidget*>(QString::number(nId))) --nId;
+  return nId;
+}
+
 QString GetDlgItemText(const QWidget* pDialog, int nId)
 {
   QWidget* w = GetDlgItem(pDialog, nId);

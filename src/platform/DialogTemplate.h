@@ -44,6 +44,10 @@ T* GetDlgItemAs(const QWidget* pDialog, int nId)
   return qobject_cast<T*>(GetDlgItem(pDialog, nId));
 }
 
+// An id no control of pDialog (at any depth) has yet, for controls added to a
+// built dialog: taken from 28671 downwards, 28160 when all are in use.
+int FreeControlId(const QWidget* pDialog);
+
 // Text of a control: labels, edits (single and multi-line), buttons, editable
 // combos. SetDlgItemText does nothing for controls without text.
 QString GetDlgItemText(const QWidget* pDialog, int nId);

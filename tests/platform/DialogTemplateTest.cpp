@@ -200,3 +200,17 @@ TEST(DialogTemplate, TextsOfEveryKindOfControl)
   QTest::keyClicks(pNum, "1a-2");
   EXPECT_EQ(pNum->text(), "12");
 }
+
+TEST(DialogTemplate, FreeControlIdsComeFromTheTopDownSkippingNestedOnes)
+{
+  QWidget dlg;
+  BuildDialog(&dlg, kTemplate);
+  EXPECT_EQ(FreeControlId(&dlg), 28671);
+  (new QWidget(&dlg))->setObjectName(QString::number(28671));
+  // A control inside another one counts as well.
+  (new QWidget(GetDlgItem(&dlg, 111)))->setObjectName(QString::number(28670));
+  EXPECT_EQ(FreeControlId(&dlg), 28669);
+  for (int nId = 28669; nId >= 28160; --nId)
+    (new QWidget(&dlg))->setObjectName(QString::number(nId));
+  EXPECT_EQ(FreeControlId(&dlg), 28160);  // none left: the bottom of the range
+}
