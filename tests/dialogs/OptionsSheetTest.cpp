@@ -78,7 +78,7 @@ class RecordingTarget : public QObject, public IOptionsTarget {
   bool SaveAlarms() override
   {
     m_calls.push_back("save");
-    return true;
+    return m_bSaveSucceeds;
   }
   void RefillList() override { m_calls.push_back("refill"); }
   void SetDefaultTrayItem(bool bCalendar) override
@@ -111,6 +111,7 @@ class RecordingTarget : public QObject, public IOptionsTarget {
   bool m_bBusy = false;
   bool m_bStayOnTop = false;
   bool m_bStoredBeforeApply = false;
+  bool m_bSaveSucceeds = true;
   unsigned m_nDefaultItem = kCmdOpen;
   QObject* m_pHookWnd = nullptr;
 };
@@ -311,6 +312,19 @@ TEST_F(OptionsSheetTest, ApplyPushesInOrderAndClearsTheModifiedMarks)
   Click(m_sheet->Button(IDCANCEL));
   EXPECT_EQ(m_sheet->result(), QDialog::Rejected);
   EXPECT_EQ(GetProfileInt("Settings", "OpenToCal", -1), 1);
+}
+
+TEST_F(OptionsSheetTest, AFailedAlarmFileSaveStillKeepsTheSettingsAndFinishesTheApply)
+{
+  m_target.m_bSaveSucceeds = false;
+  Open(2);
+  ClickBox(Item(2, IDC_TIME_24PLAIN));
+  Apply();
+  EXPECT_EQ(GetProfileInt("Settings", "TimeFormat", -1), 3);
+  const std::vector<std::string> expected = {"stayontop", "apply",    "save",
+                                             "refill",    "trayitem", "refresh"};
+  EXPECT_EQ(m_target.m_calls, expected);
+  EXPECT_FALSE(m_sheet->Button(ID_APPLY_NOW)->isEnabled());
 }
 
 TEST_F(OptionsSheetTest, EveryKindOfControlMarksItsPageModified)
