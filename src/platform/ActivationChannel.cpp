@@ -1,10 +1,9 @@
 #include "platform/ActivationChannel.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+
+#include "platform/RuntimeFiles.h"
 
 namespace platform {
 namespace {
@@ -20,12 +19,7 @@ ActivationChannel::~ActivationChannel() = default;
 
 QString ActivationChannel::SocketPath(const QString& strName)
 {
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty())
-    dir = QDir::tempPath();
-  const QByteArray hash =
-      QCryptographicHash::hash(strName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return dir + QStringLiteral("/ringlox-msg-") + QString::fromLatin1(hash);
+  return RuntimeFilePath(QStringLiteral("ringlox-msg-"), strName);
 }
 
 bool ActivationChannel::Listen()

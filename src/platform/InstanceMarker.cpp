@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
+
+#include "platform/RuntimeFiles.h"
 
 namespace platform {
 namespace {
@@ -22,21 +22,11 @@ bool ProcessRuns(qint64 pid)
   return true;  // no cheap portable probe: a marker counts until removed
 #endif
 }
-
-QString RuntimeDir()
-{
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty())
-    dir = QDir::tempPath();
-  return dir;
-}
 }  // namespace
 
 QString AtomFilePath(const QString& strText)
 {
-  const QByteArray hash =
-      QCryptographicHash::hash(strText.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return RuntimeDir() + QStringLiteral("/ringlox-atom-") + QString::fromLatin1(hash);
+  return RuntimeFilePath(QStringLiteral("ringlox-atom-"), strText);
 }
 
 bool GlobalFindAtom(const QString& strText)
