@@ -4,20 +4,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include "CommandIds.h"
+#include "DialogCountDown.h"
 #include "DialogFindNote.h"
+#include "DialogNewAlarm.h"
 #include "Menus.h"
 #include "TestEnv.h"
 #include "model/AppServices.h"
@@ -561,6 +566,146 @@ TEST_F(ViewCommands, PrintingListsEveryItemWhateverTheFilter)
   EXPECT_EQ(lines[0], "*Occurred* " + old.GetTimeDateText() + " Old and done");
   EXPECT_EQ(lines[1], AppServices().FormatDuration(CTimeSpan(3725)) + " Stopwatch");
   EXPECT_EQ(lines[2], doc.GetAlarms().back()->GetTimeDateText() + " Next year");
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the next dialog with OK after setting texts of its controls.
+void AnswerOk(std::vector<std::pair<int, QString>> texts, QString* pTitle = nullptr)
+{
+  platform::SetModalHook([texts, pTitle](QDialog& dlg) {
+    if (pTitle)
+      *pTitle = dlg.windowTitle();
+    for (const auto& [nId, strText] : texts) platform::SetDlgItemText(&dlg, nId, strText);
+    platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    return dlg.result();
+  });
+}
+
+TEST_F(ViewCommands, NewItemsComeFromTheirDialogs)
+{
+  doc.m_nDefCountdownAmt = 10;
+  doc.m_nDefCountdownUnits = SPAN_MINUTES;
+  doc.m_actionsDefault = CActions(ACTION_POPUP);
+  QString strTitle;
+
+  AnswerOk({{IDC_CD_DESCRIPTION, "Eggs"}}, &strTitle);
+  pView->OnCommand(ID_NEW_COUNTDOWN);
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  const CAlarmInfo* pCountdown = doc.GetAlarms().front().get();
+  EXPECT_EQ(pCountdown->GetType(), TYPE_COUNTDOWN);
+  EXPECT_EQ(pCountdown->m_timeAlarm.GetTime(), kNow + 600);  // to the second
+  EXPECT_EQ(pCountdown->m_actions.m_dwFlags, std::uint32_t(ACTION_POPUP));
+  EXPECT_EQ(pView->RowOf(pCountdown)->text(1), "0:10.00");
+
+  AnswerOk({{IDC_TM_DESCRIPTION, "Lap"}});
+  pView->OnCommand(ID_NEW_TIMER);
+  CAlarmInfo* pTimer = pView->SelectedItem();
+  ASSERT_NE(pTimer, nullptr);
+  EXPECT_EQ(pTimer->GetType(), TYPE_TIMER);
+  EXPECT_TRUE(pTimer->IsTimerRunning());
+  EXPECT_EQ(pTimer->GetDescription(), "Lap");
+  EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);  // the new timer runs
+
+  AnswerOk({{IDC_NA_DESCRIPTION, "Call home"}}, &strTitle);
+  pView->OnCommand(ID_NEW_ALARM);
+  EXPECT_EQ(strTitle, "New Alarm");
+  CAlarmInfo* pAlarm = pView->SelectedItem();
+  ASSERT_NE(pAlarm, nullptr);
+  EXPECT_EQ(pAlarm->GetDescription(), "Call home");
+  EXPECT_EQ(pAlarm->GetType(), TYPE_ALARM);
+  // Now at the minute plus the default amount.
+  EXPECT_EQ(pAlarm->m_timeAlarm.GetTime(), kNow - 40 + 600);
+  EXPECT_EQ(doc.GetAlarms().size(), 3u);
+
+  // Cancel adds nothing.
+  platform::SetModalHook([](QDialog& dlg) {
+    dlg.reject();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_NEW_ALARM);
+  pView->OnCommand(ID_NEW_NOTE);
+  EXPECT_EQ(doc.GetAlarms().size(), 3u);
+}
+
+TEST_F(ViewCommands, ModifyOfAStoppedTimerTakesItsNewDescription)
+{
+  CAlarmInfo timer = Item(TYPE_TIMER, kNow - 90, "Old");
+  timer.m_timeOccurrence = CTime(kNow - 30);
+  timer.SetComplete(true);
+  CAlarmInfo* p = doc.AddAlarm(timer);
+  Select({p});
+  QString strElapsed;
+  platform::SetModalHook([&](QDialog& dlg) {
+    strElapsed = platform::GetDlgItemText(&dlg, IDC_MT_ELAPSED);
+    platform::SetDlgItemText(&dlg, IDC_MT_DESCRIPTION, "New");
+    platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_MODIFY);
+  EXPECT_EQ(strElapsed, AppServices().FormatDuration(CTimeSpan(60)));
+  EXPECT_EQ(p->GetDescription(), "New");
+  EXPECT_EQ(p->GetElapsed().GetTotalSeconds(), 60);
+  EXPECT_EQ(pView->SelectedItem(), p);
+}
+
+TEST_F(ViewCommands, DoubleClickModifiesAndRightClickShowsTheItemMenu)
+{
+  CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow + kHour, "Jot"));
+  Select({pNote});
+  int nDialogs = 0;
+  platform::SetModalHook([&](QDialog& dlg) {
+    ++nDialogs;
+    dlg.reject();
+    return dlg.result();
+  });
+  const QRect rc = pView->visualItemRect(pView->RowOf(pNote));
+  QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
+  EXPECT_EQ(nDialogs, 1);
+
+  QContextMenuEvent event(QContextMenuEvent::Mouse, rc.center(),
+                          pView->viewport()->mapToGlobal(rc.center()));
+  QCoreApplication::sendEvent(pView->viewport(), &event);
+  QMenu* pMenu = pView->findChild<QMenu*>();
+  ASSERT_NE(pMenu, nullptr);
+  QStringList items;
+  for (QAction* pAction : pMenu->actions()) {
+    if (!pAction->isSeparator())
+      items << pAction->text().remove('&') + (pAction->isEnabled() ? "" : " (off)");
+  }
+  EXPECT_EQ(items, QStringList({"Cut", "Copy", "Start Timer (off)", "Stop Timer (off)",
+                                "Reset Timer (off)", "Mark Complete", "Not Complete", "Modify",
+                                "Delete", "Test"}));
+  pMenu->findChild<QAction*>(QString::number(ID_MARK_COMPLETE))->trigger();
+  EXPECT_TRUE(pNote->IsComplete());
+  pMenu->close();
+}
+
+TEST_F(ViewCommands, AlwaysOnTopTogglesTheWindowAndTheSetting)
+{
+  pView->ApplyOnTop(false);
+  pView->OnCommand(ID_ALWAYS_ON_TOP);
+  EXPECT_TRUE(pView->m_bAppOnTop);
+  EXPECT_TRUE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(platform::GetProfileInt("Settings", "AppOnTop", -1), 1);
+  pView->OnCommand(ID_ALWAYS_ON_TOP);
+  EXPECT_FALSE(pView->m_bAppOnTop);
+  EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(platform::GetProfileInt("Settings", "AppOnTop", -1), 0);
+}
+
+TEST_F(ViewCommands, ClosingTheViewSavesTheListAndTheColumnWidths)
+{
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Kept"));
+  QFile::remove(doc.GetPathName());
+  pView->setColumnWidth(3, 77);
+  delete pView;
+  EXPECT_TRUE(QFile::exists(doc.GetPathName()));
+  EXPECT_EQ(platform::GetProfileInt("WindowPos", "Col4Width", 0), 77);
+  EXPECT_EQ(doc.m_pView, nullptr);
 }
 
 }  // namespace
