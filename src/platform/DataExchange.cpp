@@ -72,24 +72,6 @@ void CDataExchange::Fail(const QString& strMessage, unsigned nIcon)
 
 namespace {
 
-QString ControlText(QWidget* w)
-{
-  if (auto* p = qobject_cast<QLineEdit*>(w))
-    return p->text();
-  if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-    return p->toPlainText();
-  if (auto* p = qobject_cast<QComboBox*>(w))
-    return p->currentText();
-  if (w)
-    return GetDlgItemText(w->parentWidget(), w->objectName().toInt());
-  return QString();
-}
-
-void SetControlText(CDataExchange& dx, int nId, const QString& str)
-{
-  SetDlgItemText(dx.m_pDlgWnd, nId, str);
-}
-
 // Whole number in the text, or false. bSigned allows a leading sign.
 bool ParseWhole(const QString& strText, bool bSigned, qint64 nMin, qint64 nMax, qint64& n)
 {
@@ -108,13 +90,13 @@ void TextWhole(CDataExchange& dx, int nId, T& value, bool bSigned, const QString
 {
   if (dx.Failed())
     return;
-  QWidget* w = dx.PrepareCtrl(nId);
+  dx.PrepareCtrl(nId);
   if (!dx.m_bSaveAndValidate) {
-    SetControlText(dx, nId, QString::number(value));
+    SetDlgItemText(dx.m_pDlgWnd, nId, QString::number(value));
     return;
   }
   qint64 n = 0;
-  if (!ParseWhole(ControlText(w), bSigned, std::numeric_limits<T>::min(),
+  if (!ParseWhole(GetDlgItemText(dx.m_pDlgWnd, nId), bSigned, std::numeric_limits<T>::min(),
                   static_cast<qint64>(std::numeric_limits<T>::max()), n)) {
     dx.Fail(strError);
     return;
@@ -128,11 +110,11 @@ void DDX_Text(CDataExchange& dx, int nId, QString& value)
 {
   if (dx.Failed())
     return;
-  QWidget* w = dx.PrepareCtrl(nId);
+  dx.PrepareCtrl(nId);
   if (dx.m_bSaveAndValidate)
-    value = ControlText(w);
+    value = GetDlgItemText(dx.m_pDlgWnd, nId);
   else
-    SetControlText(dx, nId, value);
+    SetDlgItemText(dx.m_pDlgWnd, nId, value);
 }
 
 void DDX_Text(CDataExchange& dx, int nId, int& value)
@@ -154,13 +136,13 @@ void DDX_Text(CDataExchange& dx, int nId, double& value)
 {
   if (dx.Failed())
     return;
-  QWidget* w = dx.PrepareCtrl(nId);
+  dx.PrepareCtrl(nId);
   if (!dx.m_bSaveAndValidate) {
-    SetControlText(dx, nId, QString::number(value, 'g', 15));
+    SetDlgItemText(dx.m_pDlgWnd, nId, QString::number(value, 'g', 15));
     return;
   }
   bool bOk = false;
-  const double d = ControlText(w).trimmed().toDouble(&bOk);
+  const double d = GetDlgItemText(dx.m_pDlgWnd, nId).trimmed().toDouble(&bOk);
   if (!bOk) {
     dx.Fail(DdxMessageNumber());
     return;
