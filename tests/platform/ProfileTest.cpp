@@ -114,6 +114,9 @@ TEST(Profile, BatchWritesReachTheFileWhenTheOutermostBatchCloses)
       ProfileBatch inner;
       WriteProfileInt("Settings", "TimeFormat", 2);
     }
+    // The inner batch closing writes nothing yet.
+    QFile early(path);
+    EXPECT_FALSE(early.open(QIODevice::ReadOnly) && early.readAll().contains("TimeFormat"));
     WriteProfileString("Settings", "ICAO", "EDDF");
     // Read back inside the batch: the batch's own values.
     EXPECT_EQ(GetProfileInt("Settings", "TimeFormat", 0), 2);
