@@ -34,14 +34,19 @@ CBlockingSocket::~CBlockingSocket()
 
 bool CBlockingSocket::Create()
 {
+  return Open(AF_INET);
+}
+
+bool CBlockingSocket::Open(int nFamily)
+{
   Close();
-  m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  m_fd = ::socket(nFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (m_fd < 0 || !SetNonBlocking(m_fd)) {
     m_nLastError = errno;
     Close();
     return false;
   }
-  m_nFamily = AF_INET;
+  m_nFamily = nFamily;
   return true;
 }
 
@@ -97,16 +102,8 @@ CBlockingSocket::WaitResult CBlockingSocket::Wait(short nEvents)
 
 bool CBlockingSocket::ConnectOne(const void* pAddr, unsigned nAddrLen, int nFamily)
 {
-  if (m_fd < 0 || m_nFamily != nFamily) {
-    Close();
-    m_fd = ::socket(nFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_fd < 0 || !SetNonBlocking(m_fd)) {
-      m_nLastError = errno;
-      Close();
-      return false;
-    }
-    m_nFamily = nFamily;
-  }
+  if ((m_fd < 0 || m_nFamily != nFamily) && !Open(nFamily))
+    return false;
   if (::connect(m_fd, static_cast<const sockaddr*>(pAddr), nAddrLen) == 0)
     return true;
   if (errno != EINPROGRESS) {

@@ -43,6 +43,8 @@ class CBlockingSocket {
  private:
   enum class WaitResult { Ready, Cancelled, TimedOut, Failed };
   WaitResult Wait(short nEvents);
+  // A new non-blocking descriptor of the family in place of any open one.
+  bool Open(int nFamily);
   bool ConnectOne(const void* pAddr, unsigned nAddrLen, int nFamily);
 
   int m_fd = -1;
