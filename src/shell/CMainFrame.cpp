@@ -82,6 +82,7 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   setWindowIcon(AppIcon());
   setCentralWidget(m_pView);
   m_pView->SetFrame(this);
+  setAcceptDrops(true);
 
   CreateMenus();
   CreateToolBar();
@@ -447,12 +448,18 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
   const QList<QUrl> urls = pEvent->mimeData()->urls();
   if (urls.isEmpty() || !urls.front().isLocalFile())
     return;
-  const QString strPath = urls.front().toLocalFile();
+  OpenDroppedFile(urls.front().toLocalFile());
+  pEvent->acceptProposedAction();
+}
+
+bool CMainFrame::OpenDroppedFile(const QString& strPath)
+{
   const QString strOld = m_pDoc->GetPathName();
   // The rows point at the items the open is about to delete.
   m_pView->clear();
   m_pView->Firing().OnRowsCleared();
-  if (m_pDoc->OpenFile(strPath)) {
+  const bool bOpened = m_pDoc->OpenFile(strPath);
+  if (bOpened) {
     m_pDoc->SetPathName(strPath);
     platform::AddToRecentFileList(strPath);
   } else {
@@ -467,5 +474,5 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
     m_pDoc->SetPathName(strOld);
   }
   m_pView->FillList(nullptr, LIST_ALL_KINDS);
-  pEvent->acceptProposedAction();
+  return bOpened;
 }

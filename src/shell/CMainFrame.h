@@ -44,6 +44,9 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   // Command routing: the frame's own commands, then the view's. False for
   // an id nobody handles.
   bool OnCommand(unsigned nId);
+  // A file dropped on the window becomes the document; one that cannot be
+  // read leaves the open list as it was. False in that case.
+  bool OpenDroppedFile(const QString& strPath);
   // The Exit question; true when the program is to end.
   bool ConfirmExit();
 

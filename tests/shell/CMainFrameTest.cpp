@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -282,6 +283,40 @@ TEST_F(MainFrame, StoredWindowPositionIsUsedAndWrittenBack)
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Left", 0), 80);
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Bottom", 0), 290);
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Show", 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrame, DroppedFileBecomesTheListAndAnUnreadableOneKeepsTheOld)
+{
+  testenv::SetNow(1797588000);
+  CRingloxDoc other;
+  other.SetPathName(tmp.path() + "/other.vuz");
+  other.AddAlarm(CAlarmInfo(QStringLiteral("From the other file"), TYPE_NOTE));
+  doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  pFrame->GetActiveView()->FillList(nullptr, LIST_ALL_KINDS);
+
+  const QString strBad = tmp.path() + "/bad.vuz";
+  QFile bad(strBad);
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(QByteArray(100, '\x7f'));
+  bad.close();
+  EXPECT_FALSE(pFrame->OpenDroppedFile(strBad));
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, "Unable to read the alarm file bad.vuz.");
+  EXPECT_EQ(doc.GetPathName(), tmp.path() + "/alarms.vuz");
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_EQ(doc.GetAlarms().front()->GetDescription(), "Mine");
+  EXPECT_EQ(pFrame->GetActiveView()->ShownItems().size(), 1);
+
+  EXPECT_TRUE(pFrame->OpenDroppedFile(other.GetPathName()));
+  EXPECT_EQ(doc.GetPathName(), other.GetPathName());
+  ASSERT_EQ(pFrame->GetActiveView()->ShownItems().size(), 1);
+  EXPECT_EQ(pFrame->GetActiveView()->ShownItems().front()->GetDescription(), "From the other file");
+  EXPECT_EQ(platform::GetRecentFile(1), other.GetPathName());
+  testenv::ResetNow();
 }
 
 }  // namespace
