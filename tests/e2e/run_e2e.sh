@@ -2,8 +2,9 @@
 # End-to-end run of the real program on a virtual X display (Xvfb with
 # openbox), driven as a person would with xdotool: a new alarm a minute
 # ahead, its notice, "remind me again" in a minute, the second ring,
-# dismissal, the window closed and brought back from the clock, Exit through
-# the clock's menu answered Yes, and the saved file read back.
+# dismissal, the window closed and brought back by a second start and from
+# the clock, Exit through the clock's menu answered Yes, and the saved file
+# read back.
 #   run_e2e.sh RINGLOX TOOL ARTIFACT_DIR
 # Exit code 77 (skipped) when the display tools are missing.
 set -u
@@ -149,6 +150,15 @@ xdotool key alt+F4
 wait_gone '^Ringlox Pro$' 10 || fail "closing the window did not hide it"
 kill -0 "$APP_PID" 2>/dev/null || fail "closing the window ended the program"
 log "window hidden by close"
+
+# A second start brings the hidden window up and ends at once.
+timeout 30 "$PROG" </dev/null >"$ART/second-start.log" 2>&1 || fail "the second start failed"
+wait_window '^Ringlox Pro$' 10 >/dev/null || fail "a second start did not show the window"
+kill -0 "$APP_PID" 2>/dev/null || fail "the first copy ended"
+log "window shown by a second start"
+activate "$MAIN"
+xdotool key alt+F4
+wait_gone '^Ringlox Pro$' 10 || fail "closing the window did not hide it"
 xdotool mousemove --window "$CLOCK" 8 6 click --repeat 2 --delay 80 1
 wait_window '^Ringlox Pro$' 10 >/dev/null || fail "a double click on the clock did not open the window"
 log "window back from the clock"
