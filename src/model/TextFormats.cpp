@@ -75,14 +75,10 @@ QString FormatTimeText(CTime t, int nTimeFormat, bool bColon, bool bSeconds)
 
 QString FormatDurationText(CTimeSpan span)
 {
-  const std::int64_t t = span.GetTotalSeconds();
-  const std::int64_t days = t / 86400;
-  const int hours = static_cast<int>(t / 3600 - days * 24);
-  const int minutes = static_cast<int>(t / 60 - (t / 3600) * 60);
-  const int seconds = static_cast<int>(t - (t / 60) * 60);
-  return Counted(days, "day", "days") + QStringLiteral(", ") + Counted(hours, "hour", "hours") +
-         QStringLiteral(", ") + Counted(minutes, "minute", "minutes") + QStringLiteral(", ") +
-         Counted(seconds, "second", "seconds");
+  return Counted(span.GetDays(), "day", "days") + QStringLiteral(", ") +
+         Counted(span.GetHours(), "hour", "hours") + QStringLiteral(", ") +
+         Counted(span.GetMinutes(), "minute", "minutes") + QStringLiteral(", ") +
+         Counted(span.GetSeconds(), "second", "seconds");
 }
 
 int DateEntryStyleOf(int nDateFormat)
