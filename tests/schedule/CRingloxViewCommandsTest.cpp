@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -706,6 +707,27 @@ TEST_F(ViewCommands, ClosingTheViewSavesTheListAndTheColumnWidths)
   EXPECT_TRUE(QFile::exists(doc.GetPathName()));
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Col4Width", 0), 77);
   EXPECT_EQ(doc.m_pView, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewCommands, PrintPreviewDrawsTheSamePage)
+{
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Previewed"));
+  int nPages = -1;
+  platform::SetModalHook([&](QDialog& dlg) {
+    auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
+    if (pPreview) {
+      pPreview->updatePreview();
+      nPages = pPreview->pageCount();
+    }
+    dlg.reject();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(nPages, 1);
 }
 
 }  // namespace
