@@ -40,8 +40,6 @@ class CSMTPSocket : public platform::CBlockingSocket {
   int Fail(int nCode) { return -nCode; }
   void Log(const QByteArray& text);
 
-  const QByteArray& GetCollectedReply() const { return m_szReply; }
-
   QByteArray m_szReply;  // the reply being collected, at most 1023 bytes
   QIODevice* m_pLog = nullptr;
   QString m_strLastReply;
