@@ -21,6 +21,7 @@
 #include <QTreeWidgetItem>
 
 #include "CommandIds.h"
+#include "DialogAction.h"
 #include "DialogCountDown.h"
 #include "DialogFindNote.h"
 #include "DialogNewAlarm.h"
@@ -728,6 +729,69 @@ TEST_F(ViewCommands, PrintPreviewDrawsTheSamePage)
   });
   pView->OnCommand(ID_FILE_PRINT_PREVIEW);
   EXPECT_EQ(nPages, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewCommands, TestOnANoteShowsTheNoticeAndChangesNothing)
+{
+  CAlarmInfo note = Item(TYPE_NOTE, kNow - kHour, "Look");
+  note.m_actions.SetPopup();
+  CAlarmInfo* p = doc.AddAlarm(note);
+  const CAlarmInfo before = *p;
+  Select({p});
+  QString strTitle;
+  platform::SetModalHook([&](QDialog& dlg) {
+    strTitle = dlg.windowTitle();
+    dlg.reject();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_TEST);
+  EXPECT_EQ(strTitle, "TEST - Changes have no effect");
+  EXPECT_TRUE(*p == before);
+  EXPECT_EQ(frame.activations, std::vector<int>{-2});  // the frame came up for it
+}
+
+TEST_F(ViewCommands, DefaultActionEditsACopyKeptOnlyOnOk)
+{
+  doc.m_actionsDefault = CActions(ACTION_POPUP);
+  bool bOk = false;
+  platform::SetModalHook([&](QDialog& dlg) {
+    platform::GetDlgItemAs<QCheckBox>(&dlg, IDC_ACTION_POPUP)->click();  // off
+    if (bOk)
+      platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    else
+      dlg.reject();
+    return dlg.result();
+  });
+  pView->OnCommand(ID_DEFAULT_ACTION);
+  EXPECT_EQ(doc.m_actionsDefault.m_dwFlags, std::uint32_t(ACTION_POPUP));
+  EXPECT_FALSE(QFile::exists(doc.GetPathName()));
+  bOk = true;
+  pView->OnCommand(ID_DEFAULT_ACTION);
+  EXPECT_EQ(doc.m_actionsDefault.m_dwFlags & ACTION_POPUP, 0u);
+  EXPECT_TRUE(QFile::exists(doc.GetPathName()));
+}
+
+TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
+{
+  CAlarmInfo stopped = Item(TYPE_TIMER, kNow - 20, "stopped");
+  stopped.SetComplete(true);
+  CAlarmInfo* pStopped = doc.AddAlarm(stopped);
+  CAlarmInfo* pRunning = doc.AddAlarm(Item(TYPE_TIMER, kNow - 10, "running"));
+  ASSERT_EQ(pView->ShownItems(), QList<CAlarmInfo*>({pStopped, pRunning}));
+  pView->setFocus();
+  pView->setCurrentItem(pView->RowOf(pStopped));
+  QTest::keyClick(pView, Qt::Key_Down);
+  EXPECT_EQ(pView->SelectedItem(), pRunning);
+  EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
+  QTest::keyClick(pView, Qt::Key_Up);
+  EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
+  QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    pView->visualItemRect(pView->RowOf(pRunning)).center());
+  EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
 }
 
 }  // namespace
