@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "DialogNotice.h"
+#include "editing/SpanUnits.h"
 
 using namespace platform;
 
@@ -21,13 +22,7 @@ bool CAlarmDlg::OnInitDialog()
     setWindowTitle(m_strCaption);
   if (auto* p = Item<CUpDown>(IDC_ALARM_SPIN))
     p->SetRange(1, 99);
-  if (auto* p = Item<QComboBox>(IDC_ALARM_UNITS)) {
-    p->clear();
-    p->addItem(QStringLiteral("minute(s)"));
-    p->addItem(QStringLiteral("hour(s)"));
-    p->addItem(QStringLiteral("days(s)"));
-    p->setCurrentIndex(m_nDefRemindUnits >= 0 && m_nDefRemindUnits < 3 ? m_nDefRemindUnits : -1);
-  }
+  FillSpanUnits(Item<QComboBox>(IDC_ALARM_UNITS), m_nDefRemindUnits);
   CheckRadioButton(this, IDC_ALARM_NOREMIND, IDC_ALARM_NOREMIND, IDC_ALARM_NOREMIND);
   EnableRemindControls(false);
   return true;

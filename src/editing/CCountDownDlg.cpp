@@ -5,6 +5,7 @@
 
 #include "DialogCountDown.h"
 #include "actions/CDlgAction.h"
+#include "editing/SpanUnits.h"
 
 using namespace platform;
 
@@ -20,13 +21,7 @@ bool CCountDownDlg::OnInitDialog()
   UpdateData(false);
   if (auto* p = Item<CUpDown>(IDC_CD_SPIN))
     p->SetRange(1, 99);
-  if (auto* p = Item<QComboBox>(IDC_CD_UNITS)) {
-    p->clear();
-    p->addItems(
-        {QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("days(s)")});
-    p->setCurrentIndex(
-        m_nDefCountdownUnits >= 0 && m_nDefCountdownUnits < p->count() ? m_nDefCountdownUnits : -1);
-  }
+  FillSpanUnits(Item<QComboBox>(IDC_CD_UNITS), m_nDefCountdownUnits);
   return true;
 }
 
