@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-// Helpers of CActions::RunProgram, shared with the action dialog's tests.
+// Helpers of CActions::RunProgram, declared here for its tests.
 
 // The folder a program runs in: its text up to the last '\' or '/', empty
 // (the program's own current folder) when it names no folder.
