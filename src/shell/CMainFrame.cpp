@@ -109,7 +109,9 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
 CMainFrame::~CMainFrame()
 {
   m_pView->Firing().SetTray(nullptr);
+  // "Split" keeps the window's height, as it always has; nothing reads it.
   const QRect n = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  m_nSplit = n.height();
   SaveWindowPos(CLayoutRect{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()},
                 isMaximized() ? 3 : m_nShowCmd, m_nSplit);
   // The view saves the list and its columns as it goes; it must go while the

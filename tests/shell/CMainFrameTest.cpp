@@ -283,6 +283,7 @@ TEST_F(MainFrame, StoredWindowPositionIsUsedAndWrittenBack)
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Left", 0), 80);
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Bottom", 0), 290);
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Show", 0), 1);
+  EXPECT_EQ(platform::GetProfileInt("WindowPos", "Split", 0), 200);
 }
 
 }  // namespace
