@@ -2,9 +2,9 @@
 # End-to-end run of the real program on a virtual X display (Xvfb with
 # openbox), driven as a person would with xdotool: a new alarm a minute
 # ahead, its notice, "remind me again" in a minute, the second ring,
-# dismissal, the window closed and brought back by a second start and from
-# the clock, Exit through the clock's menu answered Yes, and the saved file
-# read back.
+# dismissal, the window closed or minimised and brought back by a second
+# start and from the clock, Exit through the clock's menu answered Yes, and
+# the saved file read back.
 #   run_e2e.sh RINGLOX TOOL ARTIFACT_DIR
 # Exit code 77 (skipped) when the display tools are missing.
 set -u
@@ -102,6 +102,12 @@ log "main window $MAIN, clock $CLOCK"
 sleep 1
 shot main-window
 import -window "$CLOCK" "$ART/clock-window.png" 2>/dev/null
+activate "$MAIN"
+xdotool key alt+e
+sleep 0.5
+shot edit-menu
+xdotool key Escape Escape
+sleep 0.3
 
 # The proposed alarm time is the next whole minute: leave time to type.
 while [ $((10#$(date +%S))) -ge 40 ]; do sleep 1; done
@@ -162,6 +168,16 @@ wait_gone '^Ringlox Pro$' 10 || fail "closing the window did not hide it"
 xdotool mousemove --window "$CLOCK" 8 6 click --repeat 2 --delay 80 1
 wait_window '^Ringlox Pro$' 10 >/dev/null || fail "a double click on the clock did not open the window"
 log "window back from the clock"
+
+# Minimising hides it too; Open from the clock's menu brings it back.
+xdotool windowminimize "$MAIN"
+wait_gone '^Ringlox Pro$' 10 || fail "minimising did not hide the window"
+kill -0 "$APP_PID" 2>/dev/null || fail "minimising ended the program"
+xdotool mousemove --window "$CLOCK" 8 6 click 3
+sleep 1
+xdotool key o
+wait_window '^Ringlox Pro$' 10 >/dev/null || fail "Open from the clock's menu did not show the window"
+log "minimised window back through Open"
 
 # Exit from the clock's menu, answered Yes.
 sleep 0.5
