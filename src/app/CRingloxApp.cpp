@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "Icons.h"
 #include "Strings.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
@@ -221,6 +222,11 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   // between its two looks has none.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return false;
+  // Before any window: every top-level window takes this icon, and the
+  // desktop matches the windows to the installed ringlox.desktop.
+  InitIconResources();
+  QApplication::setWindowIcon(AppIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("ringlox"));
   SetAppServices(this);
   InstallOptionsDialogs();
   m_pDoc = std::make_unique<CRingloxDoc>();
