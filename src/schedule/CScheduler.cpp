@@ -195,9 +195,8 @@ void CScheduler::RefreshRunning()
   const CTime now = CTime::GetCurrentTime();
   for (const auto& p : m_doc.GetAlarms()) {
     CAlarmInfo* pItem = p.get();
+    pItem->UpdateTimer(now);
     const int nType = pItem->GetType();
-    if (nType == TYPE_TIMER && !pItem->IsComplete())
-      pItem->m_timeOccurrence = now;
     if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
       continue;
     m_window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
