@@ -20,19 +20,13 @@
 #include "dialogs/HelpTopics.h"
 #include "dialogs/IOptionsTarget.h"
 #include "dialogs/TimeServers.h"
+#include "editing/SpanUnits.h"
 #include "model/CTime.h"
 #include "platform/MessageBox.h"
 
 using namespace platform;
 
 namespace {
-
-const QStringList& UnitNames()
-{
-  static const QStringList names = {QStringLiteral("minute(s)"), QStringLiteral("hour(s)"),
-                                    QStringLiteral("days(s)")};
-  return names;
-}
 
 const QStringList& DatePictures()
 {
@@ -211,11 +205,7 @@ bool CGeneralPage::OnInitDialog()
   const std::pair<int, int> units[] = {{IDC_GEN_REMINDUNITS, m_nDefRemindUnits},
                                        {IDC_GEN_COUNTDOWNUNITS, m_nDefCountdownUnits}};
   for (const auto& [nId, nIndex] : units) {
-    if (auto* p = Item<QComboBox>(nId)) {
-      p->clear();
-      p->addItems(UnitNames());
-      p->setCurrentIndex(nIndex >= 0 && nIndex < p->count() ? nIndex : -1);
-    }
+    FillSpanUnits(Item<QComboBox>(nId), nIndex);
   }
   if (auto* p = Item<QComboBox>(IDC_GEN_TIMESERVER)) {
     p->clear();
