@@ -74,12 +74,6 @@ QString FormatClockText(std::int64_t tMoment, const CClockLook& look)
                          look.m_bTimeFirst);
 }
 
-QColor ColorFromRef(std::uint32_t cr)
-{
-  return QColor(static_cast<int>(cr & 0xFF), static_cast<int>((cr >> 8) & 0xFF),
-                static_cast<int>((cr >> 16) & 0xFF));
-}
-
 QFont ClockFont(const CClockLook& look)
 {
   if (look.m_bSysFont)

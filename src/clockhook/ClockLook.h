@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/Choosers.h"
+
 // The clock's look as the "Clock" settings section describes it.
 namespace clockhook {
 
@@ -35,7 +37,8 @@ QString FormatClockText(std::int64_t tMoment, const QString& strDatePicture,
                         const QString& strTimePicture, bool bTimeFirst);
 QString FormatClockText(std::int64_t tMoment, const CClockLook& look);
 
-QColor ColorFromRef(std::uint32_t cr);
+// The settings' colour form, shared with the choosers.
+using platform::ColorFromRef;
 // The system's interface font when SysFont is set, else the chosen one with
 // the point size in whole points (tenths dropped).
 QFont ClockFont(const CClockLook& look);

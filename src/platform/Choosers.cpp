@@ -27,12 +27,6 @@ std::function<bool(std::uint32_t&, CustomColors&)>& ColorHook()
   return hook;
 }
 
-QColor FromRef(std::uint32_t cr)
-{
-  return QColor(static_cast<int>(cr & 0xFF), static_cast<int>((cr >> 8) & 0xFF),
-                static_cast<int>((cr >> 16) & 0xFF));
-}
-
 std::uint32_t ToRef(const QColor& c)
 {
   return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
@@ -59,14 +53,14 @@ QComboBox* AdaptFontDialog(QFontDialog& dlg, std::uint32_t crColor)
   const auto& colors = FontChooserColors();
   for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
     QPixmap swatch(24, 12);
-    swatch.fill(FromRef(colors[i]));
-    pCombo->addItem(QIcon(swatch), FromRef(colors[i]).name(), QVariant::fromValue(colors[i]));
+    swatch.fill(ColorFromRef(colors[i]));
+    pCombo->addItem(QIcon(swatch), ColorFromRef(colors[i]).name(), QVariant::fromValue(colors[i]));
     if (colors[i] == crColor)
       nCurrent = i;
   }
   if (nCurrent < 0) {
     QPixmap swatch(24, 12);
-    swatch.fill(FromRef(crColor));
+    swatch.fill(ColorFromRef(crColor));
     pCombo->addItem(QIcon(swatch), QStringLiteral("Custom"), QVariant::fromValue(crColor));
     nCurrent = pCombo->count() - 1;
   }
@@ -81,6 +75,12 @@ QComboBox* AdaptFontDialog(QFontDialog& dlg, std::uint32_t crColor)
 }
 
 }  // namespace
+
+QColor ColorFromRef(std::uint32_t cr)
+{
+  return QColor(static_cast<int>(cr & 0xFF), static_cast<int>((cr >> 8) & 0xFF),
+                static_cast<int>((cr >> 16) & 0xFF));
+}
 
 const std::array<std::uint32_t, 16>& FontChooserColors()
 {
@@ -128,8 +128,8 @@ bool ChooseColor(QWidget* pParent, std::uint32_t& cr, CustomColors& custom)
   // Qt keeps one set of custom colours for the process; the caller's set is
   // the one that counts, so load it before and take it back after.
   for (int i = 0; i < static_cast<int>(custom.size()); ++i)
-    QColorDialog::setCustomColor(i, FromRef(custom[i]));
-  QColorDialog dlg(FromRef(cr), pParent);
+    QColorDialog::setCustomColor(i, ColorFromRef(custom[i]));
+  QColorDialog dlg(ColorFromRef(cr), pParent);
   dlg.setOption(QColorDialog::DontUseNativeDialog);
   dlg.setWindowTitle(QStringLiteral("Color"));
   const bool bOk = RunModal(dlg) == QDialog::Accepted;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -37,5 +38,8 @@ void SetColorChooserHook(std::function<bool(std::uint32_t&, CustomColors&)> hook
 
 // The 16 colours of the font chooser's colour list (the classic palette).
 const std::array<std::uint32_t, 16>& FontChooserColors();
+
+// A stored 0x00BBGGRR colour as Qt's colour; the top byte is ignored.
+QColor ColorFromRef(std::uint32_t cr);
 
 }  // namespace platform
