@@ -43,13 +43,15 @@ bool CDateEdit::eventFilter(QObject* pWatched, QEvent* pEvent)
       if ((pBuddy = GetBuddy()))
         pBuddy->setEnabled(m_pEdit->isEnabled());
       break;
-    case QEvent::Show:
+    // The field's own showing and hiding, not that of the whole dialog; these
+    // also come while the dialog is not shown yet (a form collapsed before it
+    // opens), when plain Show and Hide events do not.
+    case QEvent::ShowToParent:
       if ((pBuddy = GetBuddy()) && pBuddy->isHidden())
         pBuddy->show();
       break;
-    case QEvent::Hide:
-      // Only the field's own hiding, not that of the whole dialog.
-      if (m_pEdit->isHidden() && (pBuddy = GetBuddy()))
+    case QEvent::HideToParent:
+      if ((pBuddy = GetBuddy()))
         pBuddy->hide();
       break;
     default:

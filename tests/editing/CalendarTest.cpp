@@ -480,6 +480,33 @@ TEST_F(DropDownTest, BuddySitsInsideTheFieldAndFollowsIt)
   EXPECT_NE(m_cal.NormalFace().toImage(), m_cal.DisabledFace().toImage());
 }
 
+// A form that hides its date field before it first opens (the collapsed
+// alarm dialog) must not show the field's button alone.
+TEST_F(CalendarTest, BuddyFollowsAFieldHiddenBeforeTheDialogOpens)
+{
+  QWidget dialog;
+  dialog.resize(260, 120);
+  auto* pEdit = new QLineEdit(&dialog);
+  pEdit->setObjectName(QString::number(1009));
+  pEdit->setGeometry(20, 20, 140, 22);
+  CCalendarWnd cal;
+  ASSERT_TRUE(cal.Create(&dialog, false));
+  ASSERT_TRUE(cal.AttachDateEdit(1009, DATE_LONG));
+  auto* pButton = dialog.findChild<CBuddyButton*>();
+  ASSERT_NE(pButton, nullptr);
+
+  pEdit->hide();
+  dialog.show();
+  EXPECT_FALSE(pButton->isVisible());
+
+  pEdit->show();
+  EXPECT_TRUE(pButton->isVisible());
+  dialog.hide();
+  pEdit->hide();
+  dialog.show();
+  EXPECT_FALSE(pButton->isVisible());
+}
+
 TEST_F(DropDownTest, DropsBelowTheFieldOnTheFieldsDate)
 {
   Drop(QStringLiteral("2/10/2026"));
