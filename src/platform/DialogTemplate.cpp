@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -115,6 +116,29 @@ class CMultiLineEdit : public QPlainTextEdit {
   bool m_bWantReturn;
 };
 
+// The box's mnemonic moves the focus to the next control that takes it, as a
+// label's does; the plain group box would look only among its own children,
+// and the template's controls are the dialog's.
+class CGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  QPointer<QWidget> m_pBuddy;
+
+ protected:
+  bool event(QEvent* e) override
+  {
+    if (e->type() != QEvent::Shortcut || !m_pBuddy)
+      return QGroupBox::event(e);
+    QWidget* pTarget = m_pBuddy;
+    // Into a radio group at its checked button, where Tab would land too.
+    if (auto* pRadio = qobject_cast<QRadioButton*>(pTarget);
+        pRadio && pRadio->group() && pRadio->group()->checkedButton())
+      pTarget = pRadio->group()->checkedButton();
+    pTarget->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+};
+
 QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& du)
 {
   const QString strText = TemplateText(c.pszText);
@@ -183,7 +207,7 @@ QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& d
       break;
     }
     case DLG_GROUPBOX:
-      w = new QGroupBox(strText, pDialog);
+      w = new CGroupBox(strText, pDialog);
       break;
     case DLG_UPDOWN:
       w = new CUpDown(pDialog);
@@ -243,7 +267,14 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
 
   for (int i = 0; i < tmpl.nControls; ++i) {
     const DlgControl& c = tmpl.pControls[i];
-    if (c.kind == DLG_STATIC && HasMnemonic(TemplateText(c.pszText))) {
+    if (c.kind == DLG_GROUPBOX && HasMnemonic(TemplateText(c.pszText))) {
+      for (int j = i + 1; j < tmpl.nControls; ++j) {
+        if (TakesFocus(tmpl.pControls[j])) {
+          static_cast<CGroupBox*>(widgets[i])->m_pBuddy = widgets[j];
+          break;
+        }
+      }
+    } else if (c.kind == DLG_STATIC && HasMnemonic(TemplateText(c.pszText))) {
       QWidget* pBuddy = nullptr;
       for (int j = i + 1; j < tmpl.nControls && !pBuddy; ++j) {
         if (TakesFocus(tmpl.pControls[j]))

@@ -144,6 +144,34 @@ TEST(DialogTemplate, StaticMnemonicGoesToTheNextFocusableControl)
   EXPECT_EQ(pTail->text(), "Tail & x");
 }
 
+// A group box's mnemonic reaches the controls after it, which are the
+// dialog's children and not the box's: into a radio group at its checked one.
+TEST(DialogTemplate, GroupBoxMnemonicGoesToTheNextFocusableControl)
+{
+  const DlgControl controls[] = {
+      {200, DLG_EDIT, nullptr, 5, 5, 60, 12, DLGS_BORDER, 0},
+      {201, DLG_GROUPBOX, "&When", 5, 20, 60, 40, 0, 0},
+      {202, DLG_RADIO, "Simple", 10, 30, 40, 10, DLGS_GROUP, 0},
+      {203, DLG_RADIO, "Weekly", 10, 42, 40, 10, 0, 0},
+      {204, DLG_GROUPBOX, "&Box", 70, 20, 60, 40, 0, 0},
+      {205, DLG_EDIT, nullptr, 75, 30, 40, 12, DLGS_BORDER, 0},
+  };
+  const DlgTemplate tmpl = {901, "Groups", 140,
+                            70,  controls, static_cast<int>(std::size(controls))};
+  QWidget dlg;
+  BuildDialog(&dlg, tmpl);
+  CheckRadioButton(&dlg, 202, 203, 203);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+
+  GetDlgItem(&dlg, 200)->setFocus();
+  QTest::keyClick(&dlg, Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&dlg, 203));
+  QTest::keyClick(&dlg, Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&dlg, 205));
+}
+
 TEST(DialogTemplate, UpDownStepsItsBuddyWithinTheRange)
 {
   Built b;
