@@ -5,8 +5,8 @@ struct CAlarmRegValues;
 // What applying the options needs from the windows above this layer: the
 // list view (busy mark, stay-on-top flag, refill), its document (settings
 // copies and the alarm file) and the main frame's tray (default double-click
-// item, clock refresh). The list view implements it and passes itself to
-// ShowOptions.
+// item, clock refresh). The shell's COptionsTarget implements it over the
+// view, its document and the frame, and passes itself to ShowOptions.
 class IOptionsTarget {
  public:
   virtual ~IOptionsTarget() = default;
