@@ -35,6 +35,17 @@ CAlarmInfo* ItemOf(const QTreeWidgetItem* pRow)
   return pRow ? static_cast<CAlarmInfo*>(pRow->data(0, Qt::UserRole).value<void*>()) : nullptr;
 }
 
+// A row is one line high: a multi-line description (a note typed with Enter)
+// shows its lines side by side. The rows share one height, taken from the
+// first, so a two-line text there would make every row twice as high.
+QString OneLine(QString str)
+{
+  str.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  str.replace(u'\n', u' ');
+  str.replace(u'\r', u' ');
+  return str;
+}
+
 // A row asks its item for its texts and image whenever it is painted, so it
 // always shows the item as it is now.
 class CAlarmRow : public QTreeWidgetItem {
@@ -47,7 +58,7 @@ class CAlarmRow : public QTreeWidgetItem {
   QVariant data(int nColumn, int nRole) const override
   {
     if (nRole == Qt::DisplayRole && nColumn >= 0 && nColumn < 4)
-      return CScheduler::GetColumnText(*m_pItem, nColumn, CTime::GetCurrentTime());
+      return OneLine(CScheduler::GetColumnText(*m_pItem, nColumn, CTime::GetCurrentTime()));
     if (nRole == Qt::DecorationRole && nColumn == 0)
       return CViewFiring::RowIcon(CScheduler::GetRowImage(*m_pItem));
     return QTreeWidgetItem::data(nColumn, nRole);

@@ -139,6 +139,22 @@ TEST_F(ViewCommands, DeleteOfThreeRowsKeepsTheRecurringOneAnsweredNo)
   EXPECT_FALSE(pView->m_bBusy);
 }
 
+// The rows share the first row's height; a note typed over two lines sorted
+// first must not make every row two lines high.
+TEST_F(ViewCommands, MultiLineDescriptionShowsOnOneLine)
+{
+  CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow - kHour, "Buy milk\r\nand bread\n"));
+  CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Dentist"));
+  pView->FillList(nullptr, 8);
+  ASSERT_EQ(pView->ShownItems(), (QList<CAlarmInfo*>{pNote, pAlarm}));
+
+  EXPECT_EQ(pView->RowOf(pNote)->text(2), "Buy milk and bread ");
+  EXPECT_EQ(pNote->GetDescription(), "Buy milk\r\nand bread\n");  // the item keeps its lines
+  const int nLine = pView->fontMetrics().lineSpacing();
+  EXPECT_LT(pView->visualItemRect(pView->RowOf(pAlarm)).height(), 2 * nLine);
+  EXPECT_LT(pView->visualItemRect(pView->RowOf(pNote)).height(), 2 * nLine);
+}
+
 TEST_F(ViewCommands, DeleteAnsweredNoFirstKeepsEverything)
 {
   CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Dentist"));
