@@ -13,6 +13,7 @@
 #include "DialogAction.h"
 #include "DialogCountDown.h"
 #include "DialogFindNote.h"
+#include "DialogNotice.h"
 #include "DialogNewAlarm.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CNewAlarmDlg.h"
@@ -95,7 +96,7 @@ void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere)
 TEST(DialogLayoutTest, FixedDialogsFitTheirTexts)
 {
   const DlgTemplate* kTemplates[] = {&g_dlgAction,      &g_dlgEmail, &g_dlgCountDown, &g_dlgTimer,
-                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote};
+                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote,  &g_dlgAlarm};
   for (const DlgTemplate* t : kTemplates) {
     QDialog dlg;
     BuildDialog(&dlg, *t);
