@@ -94,6 +94,19 @@ void CClockWnd::FitText(bool bMayShrink)
   if (!bMayShrink)
     size = size.expandedTo(this->size());
   setFixedSize(size);
+  // A clock in the screen's corner grows to the right and down; a longer
+  // text moves it back in rather than running off the edge.
+  const QScreen* pScreen = screen();
+  if (!pScreen)
+    return;
+  const QRect area = pScreen->availableGeometry();
+  QPoint pt = pos();
+  if (pt.x() + width() > area.right() + 1)
+    pt.setX(qMax(area.left(), area.right() + 1 - width()));
+  if (pt.y() + height() > area.bottom() + 1)
+    pt.setY(qMax(area.top(), area.bottom() + 1 - height()));
+  if (pt != pos())
+    move(pt);
 }
 
 QPoint CClockWnd::StoredPosition() const

@@ -321,6 +321,23 @@ TEST_F(ClockHookTest, RefreshRereadsTheSettings)
   PostClockRefresh(nullptr);  // no window announced: nothing happens
 }
 
+// The clock starts in the screen's corner; a longer text after the options
+// are applied must not run off the screen.
+TEST_F(ClockHookTest, GrowingInTheCornerStaysOnTheScreen)
+{
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  CClockWnd& wnd = Start();
+  QObject* pHookWnd = m_receiver.m_msgs.at(0).pWindow;
+  ASSERT_TRUE(area.contains(wnd.geometry()));
+  const QSize before = wnd.size();
+  SetClock("ClTimeFormat", QStringLiteral("HH:mm:ss 'and a much longer tail'"));
+  SetClock("ExtraClockHeight", 20);
+  PostClockRefresh(pHookWnd);
+  QCoreApplication::processEvents();
+  ASSERT_GT(wnd.width(), before.width());
+  EXPECT_TRUE(area.contains(wnd.geometry())) << wnd.geometry().x() << "," << wnd.geometry().y();
+}
+
 TEST_F(ClockHookTest, TicksFollowTheClockAndOnlyGrowUntilRefreshed)
 {
   SetClock("ClDateFormat", QString());
