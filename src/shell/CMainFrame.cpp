@@ -75,7 +75,10 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   int nShow = 1;
   LoadWindowPos(rc, nShow, m_nSplit);
   m_nShowCmd = nShow == 3 ? 3 : 1;
-  setGeometry(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+  // Left and Top place the whole window, title bar included, as they are
+  // saved; a client-area place would come back one title bar lower each start.
+  move(rc.left, rc.top);
+  resize(rc.right - rc.left, rc.bottom - rc.top);
 
   setWindowTitle(LoadString(AFX_IDS_APP_TITLE));
   InitIconResources();
@@ -110,7 +113,8 @@ CMainFrame::~CMainFrame()
 {
   m_pView->Firing().SetTray(nullptr);
   // "Split" keeps the window's height, as it always has; nothing reads it.
-  const QRect n = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  QRect n = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  n.moveTopLeft(n.topLeft() - (geometry().topLeft() - pos()));
   m_nSplit = n.height();
   SaveWindowPos(CLayoutRect{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()},
                 isMaximized() ? 3 : m_nShowCmd, m_nSplit);

@@ -286,6 +286,31 @@ TEST_F(MainFrame, StoredWindowPositionIsUsedAndWrittenBack)
   EXPECT_EQ(platform::GetProfileInt("WindowPos", "Split", 0), 200);
 }
 
+// The stored place is that of the whole window, title bar included, as the
+// window manager places a window that is moved there: each start put the
+// window one title bar lower than the last.
+TEST_F(MainFrame, ShownWindowComesBackWhereItWas)
+{
+  pFrame.reset();
+  platform::WriteProfileInt("WindowPos", "Left", 120);
+  platform::WriteProfileInt("WindowPos", "Top", 100);
+  platform::WriteProfileInt("WindowPos", "Right", 520);
+  platform::WriteProfileInt("WindowPos", "Bottom", 400);
+  for (int nRun = 0; nRun < 2; ++nRun) {
+    SCOPED_TRACE(nRun);
+    pFrame = std::make_unique<CMainFrame>(&doc);
+    pFrame->ActivateFrame(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+    EXPECT_EQ(pFrame->frameGeometry().topLeft(), QPoint(120, 100));
+    EXPECT_EQ(pFrame->size(), QSize(400, 300));
+    pFrame.reset();
+    EXPECT_EQ(platform::GetProfileInt("WindowPos", "Left", 0), 120);
+    EXPECT_EQ(platform::GetProfileInt("WindowPos", "Top", 0), 100);
+    EXPECT_EQ(platform::GetProfileInt("WindowPos", "Right", 0), 520);
+    EXPECT_EQ(platform::GetProfileInt("WindowPos", "Bottom", 0), 400);
+  }
+}
+
 }  // namespace
 
 namespace {
