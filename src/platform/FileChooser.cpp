@@ -21,7 +21,11 @@ QStringList QtFilters(const QString& strBarFilter)
     QStringList patterns;
     for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
       const QString t = p.trimmed();
-      if (!t.isEmpty())
+      // "*.*" means every file, as on Windows; to Qt it would hide the names
+      // without a dot, which most programs on Linux have.
+      if (t == QLatin1String("*.*"))
+        patterns << QStringLiteral("*");
+      else if (!t.isEmpty())
         patterns << t;
     }
     filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
