@@ -464,6 +464,8 @@ void CRingloxView::OnResetTimer()
   SelectedItem()->ResetTimer(CTime::GetCurrentTime());
   m_pDoc->SaveAlarms();
   FillList(nullptr, LIST_ALL_KINDS);
+  // The reset timer is stopped: the toolbar offers Start, not a greyed Stop.
+  UpdateTimerButton();
 }
 
 void CRingloxView::OnMark(bool bComplete)

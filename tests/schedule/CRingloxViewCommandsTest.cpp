@@ -327,6 +327,8 @@ TEST_F(ViewCommands, ResetShowsZeroAndTheTimerStaysStopped)
   EXPECT_EQ(pView->SelectedItem(), p);
   EXPECT_EQ(TimeText(p), "0:00.00");
   EXPECT_TRUE(p->IsComplete());
+  EXPECT_EQ(frame.nButtonId, ID_START_TIMER);  // the toolbar button follows
+  EXPECT_EQ(frame.nButtonImage, kStartTimerImage);
   testenv::AdvanceNow(30);
   pView->OnTimer(TIMER_REFRESH);
   EXPECT_EQ(TimeText(p), "0:00.00");
