@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -587,6 +588,13 @@ void COptionsPropSheet::keyPressEvent(QKeyEvent* pEvent)
 {
   if (pEvent->key() == Qt::Key_F1 && pEvent->modifiers() == Qt::NoModifier) {
     OpenHelpTopic(this, HELP_TOPIC_OPTIONS);
+    return;
+  }
+  // Ctrl+Tab turns the page wherever the focus is in the sheet; the tab
+  // widget sees it by itself only while the focus is on a page.
+  if ((pEvent->key() == Qt::Key_Tab || pEvent->key() == Qt::Key_Backtab) &&
+      (pEvent->modifiers() & Qt::ControlModifier)) {
+    QCoreApplication::sendEvent(m_pTabs, pEvent);
     return;
   }
   QDialog::keyPressEvent(pEvent);

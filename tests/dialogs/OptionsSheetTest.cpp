@@ -794,6 +794,23 @@ TEST_F(OptionsSheetTest, HelpOpensTheProgramsOwnHelpPageAtTheOptionsTopic)
   }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages also while a button of the
+// sheet (here Help, after a click on it) has the focus.
+TEST_F(OptionsSheetTest, CtrlTabTurnsThePagesFromTheSheetsButtonsToo)
+{
+  Open();
+  QPushButton* pHelp = m_sheet->Button(ID_HELP);
+  pHelp->setFocus();
+  ASSERT_TRUE(pHelp->hasFocus());
+  QTest::keyClick(pHelp, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(m_sheet->GetActiveIndex(), 1);
+  QTest::keyClick(pHelp, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(pHelp, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(m_sheet->GetActiveIndex(), 3) << "back past the first page to the last";
+  QTest::keyClick(Item(3, IDC_CLK_EXTRAWIDTH), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(m_sheet->GetActiveIndex(), 0) << "from a page's own field";
+}
+
 TEST_F(OptionsSheetTest, WhatsThisOnAControlOpensItsTopic)
 {
   UrlRecorder rec;
