@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -11,6 +12,27 @@
 namespace testenv {
 void SetTempHome(const QString& home);
 }
+
+namespace {
+// ctest runs every test in its own process; a test program run by hand runs
+// them all in one, so each test still starts from an empty home.
+class FreshHome : public ::testing::EmptyTestEventListener {
+public:
+  explicit FreshHome(QString home) : m_home(std::move(home)) {}
+  void OnTestStart(const ::testing::TestInfo&) override
+  {
+    for (const char* sub : {"config", "data", "run"}) {
+      QDir dir(m_home + QLatin1Char('/') + QLatin1String(sub));
+      dir.removeRecursively();
+      QDir().mkpath(dir.path());
+    }
+    chmod(QFile::encodeName(m_home + QStringLiteral("/run")).constData(), 0700);
+  }
+
+private:
+  QString m_home;
+};
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,11 +45,8 @@ int main(int argc, char** argv)
   setenv("XDG_DATA_HOME", (h + "/data").constData(), 1);
   setenv("XDG_RUNTIME_DIR", (h + "/run").constData(), 1);
   setenv("HOME", h.constData(), 1);
-  QDir().mkpath(home.path() + QStringLiteral("/run"));
-  QDir().mkpath(home.path() + QStringLiteral("/config"));
-  QDir().mkpath(home.path() + QStringLiteral("/data"));
-  chmod((h + "/run").constData(), 0700);
   testenv::SetTempHome(home.path());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome(home.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A known zone, whatever the machine's; zone tests set their own.
