@@ -217,8 +217,10 @@ TEST_F(MainFrame, TrayKeepsOnlyTheTipAndAsksTheClockToRefresh)
   CSystemTray& tray = pFrame->Tray();
   EXPECT_EQ(tray.m_nid.uID, IDR_TRAY_MENU);
   EXPECT_EQ(tray.m_nid.strTip, "Ringlox Pro");
-  EXPECT_TRUE(tray.SetTrayIcon(kTrayRingB, "Alarm Going OFF!"));
+  // Another icon than the flash's first, so the flash below must set it.
+  EXPECT_TRUE(tray.SetTrayIcon(kTrayRingA, "Alarm Going OFF!"));
   EXPECT_EQ(tray.m_nid.strTip, "Alarm Going OFF!");
+  EXPECT_EQ(tray.m_nid.nIconId, kTrayRingA);
   EXPECT_TRUE(tray.SetTipText(QString(200, 'x')));
   EXPECT_EQ(tray.m_nid.strTip.size(), 127);
   // The firing's flash reaches the tray object.
@@ -228,6 +230,7 @@ TEST_F(MainFrame, TrayKeepsOnlyTheTipAndAsksTheClockToRefresh)
   EXPECT_EQ(tray.m_nid.nIconId, kTrayRingB);
   pFrame->GetActiveView()->StopAlarmSound();
   EXPECT_EQ(tray.m_nid.strTip, "In Sync");
+  EXPECT_EQ(tray.m_nid.nIconId, kTrayIdle);
 
   // A changed clock look shows after the refresh request.
   platform::WriteProfileString("Clock", "ClTimeFormat", "HH:mm:ss");
