@@ -201,6 +201,8 @@ TEST_P(FiringTable, MovesTheItemOn)
   else if (c.choice == DONT_REMIND)
     notice.m_answers.push_back({1, 5, 0, false, "Edited"});
   CAlarmInfo* p = Add(a);
+  // Adding saved and listed already; the firing must do both again.
+  const std::size_t nFills = view.m_fills.size();
 
   sched.CheckDue();
 
@@ -211,8 +213,16 @@ TEST_P(FiringTable, MovesTheItemOn)
   EXPECT_EQ(p->GetDescription(), c.pszDescriptionAfter);
   EXPECT_EQ(p->IsComplete(), c.bCompleteAfter);
   EXPECT_EQ(p->GetOrigDescription(), "Orig");
-  // Saved and listed again.
-  EXPECT_FALSE(FileBytes().isEmpty());
+  // Saved and listed again: the file holds the item as it moved on.
+  CRingloxDoc reread;
+  reread.m_nFileVersion = 3;
+  ASSERT_TRUE(reread.OnOpenDocument(doc.GetPathName()));
+  ASSERT_EQ(reread.GetAlarms().size(), 1u);
+  const CAlarmInfo& saved = *reread.GetAlarms().front();
+  EXPECT_EQ(saved.GetType(), c.nTypeAfter);
+  EXPECT_EQ(saved.m_timeAlarm.GetTime(), c.tAlarmAfter);
+  EXPECT_EQ(saved.IsComplete(), c.bCompleteAfter);
+  ASSERT_EQ(view.m_fills.size(), nFills + 1);
   EXPECT_EQ(view.m_fills.back(), LIST_ALL_KINDS);
 }
 
