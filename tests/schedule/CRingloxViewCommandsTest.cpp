@@ -176,6 +176,7 @@ TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccu
   reminder.m_nRecurType = RECUR_DAYS;
   reminder.m_nEvery = 1;
   CAlarmInfo* p = doc.AddAlarm(reminder);
+  QFile::remove(doc.GetPathName());  // adding saved; the delete must save again
   Select({p});
   boxes.Answer(platform::IDYES);
   boxes.Answer(platform::IDOK);
@@ -484,6 +485,7 @@ TEST_F(ViewCommands, ModifyOfACompleteAlarmMakesItActiveAgain)
   CAlarmInfo done = Item(TYPE_ALARM, kMidnight + 12 * kHour, "Lunch");
   done.SetComplete(true);
   CAlarmInfo* p = doc.AddAlarm(done);
+  QFile::remove(doc.GetPathName());  // adding saved; the change must save again
   Select({p});
   bool bBusyInside = false;
   QString strTitle;
