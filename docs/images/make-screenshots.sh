@@ -10,6 +10,7 @@ build=${1:-$here/build}
 out=${2:-$here/docs/images}
 prog=$build/src/app/ringlox
 tool=$build/tests/e2e/ringlox_e2e_tool
+. "$here/tests/e2e/xdisplay.sh"
 for f in "$prog" "$tool"; do
   [ -x "$f" ] || { echo "not built: $f"; exit 1; }
 done
@@ -33,24 +34,6 @@ fail() {
   import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "$out/failure.png"
   exit 1
 }
-wait_window() {
-  local i w
-  for ((i = 0; i < $2 * 5; i++)); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-wait_gone() {
-  local i
-  for ((i = 0; i < $2 * 5; i++)); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.2
-  done
-  return 1
-}
-activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
 # A window with its frame, in the colours a PNG keeps small.
 shoot() { import -frame -window "$1" "$work/shot.png" && convert "$work/shot.png" -strip -colors 256 "PNG8:$2"; }
 # Opens a dialog of the main window by its shortcut.
@@ -67,14 +50,7 @@ export XDG_RUNTIME_DIR=$work/run LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$out" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
-Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_x_display pids 1024x640x24 "$work" /dev/null /dev/null || fail "Xvfb did not start"
 
 # Short "remind me again", no sound; a wider window with columns that show
 # the texts.

@@ -13,6 +13,8 @@ PROG=$1
 TOOL=$2
 ART=$3
 
+. "$(dirname "${BASH_SOURCE[0]}")/xdisplay.sh"
+
 need() { command -v "$1" >/dev/null 2>&1; }
 if ! need Xvfb; then
   echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
@@ -55,42 +57,10 @@ fail() {
   [ -f "$ART/ringlox.log" ] && sed 's/^/  ringlox: /' "$ART/ringlox.log" | tail -20
   exit 1
 }
-# A visible window whose name matches, within $2 seconds.
-wait_window() {
-  local i w
-  for ((i = 0; i < $2 * 5; i++)); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    if [ -n "$w" ]; then
-      echo "$w"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-wait_gone() {
-  local i
-  for ((i = 0; i < $2 * 5; i++)); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.2
-  done
-  return 1
-}
-activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
-
 # The display, then the window manager.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >"$ART/xvfb.log" 2>&1 &
-PIDS+=($!)
-for ((i = 0; i < 100; i++)); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$WORK/display")
+start_x_display PIDS 1280x800x24 "$WORK" "$ART/xvfb.log" "$ART/openbox.log" ||
+  fail "Xvfb did not start"
 log "display $DISPLAY"
-openbox --sm-disable >"$ART/openbox.log" 2>&1 &
-PIDS+=($!)
-sleep 1
 
 "$TOOL" seed || fail "cannot prepare the profile"
 

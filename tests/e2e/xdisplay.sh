@@ -1,0 +1,45 @@
+# Sourced by the end-to-end test and by docs/images/make-screenshots.sh: the
+# virtual display with its window manager, and the xdotool waits both use.
+
+# Starts Xvfb at SIZE (e.g. 1280x800x24) and openbox on it and exports
+# DISPLAY. Their process ids go into the array named PIDS_VAR, also when the
+# display does not come up (return 1), so the caller's clean-up ends them.
+#   start_x_display PIDS_VAR SIZE WORK_DIR XVFB_LOG OPENBOX_LOG
+start_x_display() {
+  local -n _pids=$1
+  local size=$2 dir=$3 xvfb_log=$4 openbox_log=$5 i
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$dir/display" >"$xvfb_log" 2>&1 &
+  _pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$dir/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$dir/display" ] || return 1
+  export DISPLAY=:$(head -1 "$dir/display")
+  openbox --sm-disable >"$openbox_log" 2>&1 &
+  _pids+=($!)
+  sleep 1
+}
+
+# A visible window whose name matches, within $2 seconds.
+wait_window() {
+  local i w
+  for ((i = 0; i < $2 * 5; i++)); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+wait_gone() {
+  local i
+  for ((i = 0; i < $2 * 5; i++)); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  return 1
+}
+activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
