@@ -461,6 +461,10 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
 bool CMainFrame::OpenDroppedFile(const QString& strPath)
 {
   const QString strOld = m_pDoc->GetPathName();
+  // Some changes (a note marked complete) wait for the next save; the open
+  // would drop them, and a failed open reopens the file as it was.
+  if (!strOld.isEmpty())
+    m_pDoc->SaveAlarms();
   // The rows point at the items the open is about to delete.
   m_pView->clear();
   m_pView->Firing().OnRowsCleared();

@@ -348,4 +348,45 @@ TEST_F(MainFrame, DroppedFileBecomesTheListAndAnUnreadableOneKeepsTheOld)
   testenv::ResetNow();
 }
 
+// Marking a note complete is not saved at once; a drop must not lose it,
+// neither when the dropped file opens nor when it cannot be read.
+TEST_F(MainFrame, DroppedFileKeepsTheUnsavedChangesOfTheOpenList)
+{
+  testenv::SetNow(1797588000);
+  const QString strMine = doc.GetPathName();
+  CRingloxDoc other;
+  other.SetPathName(tmp.path() + "/other.vuz");
+  other.AddAlarm(CAlarmInfo(QStringLiteral("From the other file"), TYPE_NOTE));
+  CAlarmInfo* pNote = doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  CRingloxView* pView = pFrame->GetActiveView();
+  pView->FillList(nullptr, LIST_ALL_KINDS);
+
+  pView->RowOf(pNote)->setSelected(true);
+  pView->OnCommand(ID_MARK_COMPLETE);
+  ASSERT_TRUE(pNote->IsComplete());
+  EXPECT_TRUE(pFrame->OpenDroppedFile(other.GetPathName()));
+  CRingloxDoc reread;
+  ASSERT_TRUE(reread.OpenFile(strMine));
+  ASSERT_EQ(reread.GetAlarms().size(), 1u);
+  EXPECT_TRUE(reread.GetAlarms().front()->IsComplete());
+
+  // Back to the first list; the note marked open again, then a bad drop.
+  ASSERT_TRUE(pFrame->OpenDroppedFile(strMine));
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  pNote = doc.GetAlarms().front().get();
+  pView->RowOf(pNote)->setSelected(true);
+  pView->OnCommand(ID_NOT_COMPLETE);
+  ASSERT_FALSE(pNote->IsComplete());
+  const QString strBad = tmp.path() + "/bad.vuz";
+  QFile bad(strBad);
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(QByteArray(100, '\x7f'));
+  bad.close();
+  EXPECT_FALSE(pFrame->OpenDroppedFile(strBad));
+  EXPECT_EQ(doc.GetPathName(), strMine);
+  ASSERT_EQ(doc.GetAlarms().size(), 1u);
+  EXPECT_FALSE(doc.GetAlarms().front()->IsComplete());
+  testenv::ResetNow();
+}
+
 }  // namespace
