@@ -125,9 +125,12 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
     dw &= 0xFF7F;
 
   MoveOn(pItem, answer);
+  // Removing saves the list itself; a second save would show a failing
+  // disk's message twice.
   if (m_doc.m_bAutoDelete && pItem->IsComplete())
     m_doc.RemoveAlarm(pItem);
-  m_doc.SaveAlarms();
+  else
+    m_doc.SaveAlarms();
   if (m_doc.m_pView)
     m_doc.m_pView->FillList(nullptr, LIST_ALL_KINDS);
   if (m_doc.m_bAutoMinimize)

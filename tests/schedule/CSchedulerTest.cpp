@@ -472,6 +472,21 @@ TEST_F(SchedulerTest, AutoDeleteRemovesACompletedAlarmButKeepsAReminded)
   EXPECT_EQ(Count("minimize"), 0);
 }
 
+TEST_F(SchedulerTest, AFailingSaveAfterAnAutoDeleteIsReportedOnce)
+{
+  platform::ScriptedMessageBoxes boxes;
+  doc.m_bAutoDelete = true;
+  Add(Item(TYPE_ALARM, kAlarm, 0, "gone"));
+  // A folder where the file should be: every save fails.
+  const QString strBlocked = tmp.path() + "/blocked.vuz";
+  ASSERT_TRUE(QDir().mkpath(strBlocked));
+  doc.SetPathName(strBlocked);
+  sched.CheckDue();
+  EXPECT_TRUE(doc.GetAlarms().empty());
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, "Unable to save data!");
+}
+
 TEST_F(SchedulerTest, AutoMinimizeAfterARealFiringOnly)
 {
   doc.m_bAutoMinimize = true;
