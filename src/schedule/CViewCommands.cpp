@@ -382,11 +382,13 @@ void CRingloxView::OnDelete()
               platform::IDOK) {
             // Moved on as a dismissed reminder is.
             pItem->EndOccurrence(m_timeLastTick);
+            // Removing saves the list itself.
             if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
               m_pDoc->RemoveAlarm(pItem);
               pRow = nullptr;
+            } else {
+              m_pDoc->SaveAlarms();
             }
-            m_pDoc->SaveAlarms();
           }
           if (pRow)
             pRow->setSelected(false);

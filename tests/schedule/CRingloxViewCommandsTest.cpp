@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -198,6 +199,30 @@ TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccu
   EXPECT_EQ(pView->RowOf(p)->text(0), p->GetDateText());
   EXPECT_FALSE(pView->RowOf(p)->isSelected());
   EXPECT_TRUE(QFile::exists(doc.GetPathName()));
+}
+
+TEST_F(ViewCommands, DeletingAReminderThatEndsWithAutoDeleteReportsAFailedSaveOnce)
+{
+  doc.m_bAutoDelete = true;
+  CAlarmInfo reminder = Item(TYPE_REMINDER, kMidnight + 10 * kHour + 20 * 60, "Last one");
+  reminder.m_timeOccurrence = CTime(kMidnight + 9 * kHour);
+  reminder.m_nRecurType = RECUR_DAYS;
+  reminder.m_nEvery = 1;
+  reminder.SetEndDate(CTime(kNow));  // no occurrence after today's
+  CAlarmInfo* p = doc.AddAlarm(reminder);
+  // A folder where the file should be: every save fails.
+  const QString strBlocked = tmp.path() + "/blocked.vuz";
+  ASSERT_TRUE(QDir().mkpath(strBlocked));
+  doc.SetPathName(strBlocked);
+  Select({p});
+  boxes.Answer(platform::IDYES);
+  boxes.Answer(platform::IDOK);
+
+  pView->OnCommand(ID_DELETE);
+
+  EXPECT_TRUE(doc.GetAlarms().empty());
+  ASSERT_EQ(boxes.Calls().size(), 3u);
+  EXPECT_EQ(boxes.Calls()[2].strText, "Unable to save data!");
 }
 
 TEST_F(ViewCommands, CopyOfTwoRowsGivesTwoLinesInDisplayOrder)
