@@ -2,17 +2,15 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "model/CMsg.h"
 
-char CSMTPSocket::s_szReceive[CSMTPSocket::kReplySize];
-bool CSMTPSocket::s_bNewReply = true;
-
 namespace {
-int g_nNextTimerId = 1;
+std::atomic<int> g_nNextTimerId{1};
 
 bool HasLineBreak(const QString& s)
 {
@@ -82,24 +80,24 @@ int CSMTPSocket::SendLine(const QByteArray& text)
 void CSMTPSocket::ReadReply()
 {
   for (;;) {
-    const int n = Receive(s_szReceive, kReplySize - 1);
+    const int n = Receive(m_szReceive, kReplySize - 1);
     if (n < 0)
       return;
-    s_szReceive[n] = '\0';
-    const QByteArray chunk(s_szReceive);  // up to the terminator, as text
+    m_szReceive[n] = '\0';
+    const QByteArray chunk(m_szReceive);  // up to the terminator, as text
     Log("Received: " + chunk + "(" + QByteArray::number(n) + ")\r\n");
-    if (s_bNewReply)
+    if (m_bNewReply)
       m_szReply = chunk;
     else
       m_szReply += chunk;
     // Keep the end of an over-long reply: its code is on the last line.
     if (m_szReply.size() > kReplySize - 1)
       m_szReply = m_szReply.right(kReplySize - 1);
-    if (n > 0 && s_szReceive[n - 1] != '\n') {
-      s_bNewReply = false;
+    if (n > 0 && m_szReceive[n - 1] != '\n') {
+      m_bNewReply = false;
       continue;
     }
-    s_bNewReply = true;
+    m_bNewReply = true;
     return;
   }
 }
@@ -212,8 +210,10 @@ int CSMTPSocket::StartTimer(int nMilliseconds)
   m_tickStart = std::chrono::steady_clock::now();
   m_nextTick = m_tickStart + m_period;
   m_nTimerID = g_nNextTimerId++;
-  if (g_nNextTimerId <= 0)
-    g_nNextTimerId = 1;
+  if (m_nTimerID <= 0) {
+    g_nNextTimerId = 2;
+    m_nTimerID = 1;
+  }
   return m_nTimerID;
 }
 

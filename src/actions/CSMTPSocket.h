@@ -46,9 +46,9 @@ class CSMTPSocket : public platform::CBlockingSocket {
   int m_nTimerID = 0;
   QString m_strServer;
 
-  // Shared by every socket of the process: one exchange runs at a time.
-  static char s_szReceive[kReplySize];
-  static bool s_bNewReply;
+  // Per socket, so exchanges on several threads keep apart.
+  char m_szReceive[kReplySize] = {};
+  bool m_bNewReply = true;
 
  protected:
   bool OnMessagePending() override;

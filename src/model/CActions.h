@@ -39,8 +39,10 @@ class CActions : public CObject {
 
   bool PlayMedia();
   bool RunProgram();
-  bool SendEmail();
-  bool PostToWeb();
+  // The network actions show nothing and may run on a worker thread; a
+  // failure returns false with its text in strError for the caller to show.
+  bool SendEmail(QString& strError) const;
+  bool PostToWeb(QString& strError) const;
 
   const CRuntimeClass* GetRuntimeClass() const override { return &classCActions; }
   void Serialize(CArchive& ar) override;

@@ -24,10 +24,14 @@ bool IActionPlayer::Play(CActions& actions, std::uint32_t nAction)
       return actions.PlayMedia();
     case ACTION_PROGRAM:
       return actions.RunProgram();
-    case ACTION_EMAIL:
-      return actions.SendEmail();
-    case ACTION_WEB:
-      return actions.PostToWeb();
+    case ACTION_EMAIL: {
+      QString strError;
+      return actions.SendEmail(strError);
+    }
+    case ACTION_WEB: {
+      QString strError;
+      return actions.PostToWeb(strError);
+    }
     default:
       return false;
   }

@@ -1,10 +1,7 @@
-// The e-mail and web actions: settings, messages and the wait cursor.
+// The e-mail and web actions: settings and the error texts they return.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -20,24 +17,6 @@ using netpeers::ScriptedServer;
 extern const QByteArray kHttpRecorder;  // WebPostTest.cpp
 
 namespace {
-// Notes the cursor at the moment a repaint request reaches it; the SMTP
-// socket serves repaint requests while it waits.
-class CursorProbe : public QObject {
- public:
-  bool event(QEvent* e) override
-  {
-    if (e->type() == QEvent::UpdateRequest) {
-      m_bSeen = true;
-      const QCursor* c = QGuiApplication::overrideCursor();
-      m_bWait = c && c->shape() == Qt::WaitCursor;
-      return true;
-    }
-    return QObject::event(e);
-  }
-  bool m_bSeen = false;
-  bool m_bWait = false;
-};
-
 class ActionsNet : public ::testing::Test {
  protected:
   void SetUp() override
@@ -85,12 +64,14 @@ TEST_F(ActionsNet, DeliveredEmailShowsNothing)
   ScriptedServer server(Upto("250 ok\r\n"));
   ActionsNetConfig().nSmtpPort = server.Port();
   CActions actions = EmailAction();
-  EXPECT_TRUE(actions.SendEmail());
+  QString strError;
+  EXPECT_TRUE(actions.SendEmail(strError));
   EXPECT_NE(server.Received().find("RCPT TO:<to@example.com>\r\n"), std::string::npos);
+  EXPECT_TRUE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(ActionsNet, RefusedEmailShowsTheServersReply)
+TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
 {
   ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("250 hello\r\n"), ScriptedServer::Line(),
@@ -99,20 +80,20 @@ TEST_F(ActionsNet, RefusedEmailShowsTheServersReply)
                          ScriptedServer::Send("221 bye\r\n")});
   ActionsNetConfig().nSmtpPort = server.Port();
   CActions actions = EmailAction();
-  EXPECT_FALSE(actions.SendEmail());
-  ASSERT_EQ(m_boxes.Calls().size(), 1u);
-  EXPECT_EQ(m_boxes.Calls()[0].strText, QStringLiteral("550 no such user\r\n"));
-  EXPECT_EQ(m_boxes.Calls()[0].nType & platform::MB_TYPEMASK, platform::MB_OK);
+  QString strError;
+  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_EQ(strError, QStringLiteral("550 no such user\r\n"));
+  EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(ActionsNet, NoServerShowsTheConnectText)
+TEST_F(ActionsNet, NoServerGivesTheConnectText)
 {
   ActionsNetConfig().nSmtpPort = netpeers::ClosedPort();
   CActions actions = EmailAction();
-  EXPECT_FALSE(actions.SendEmail());
-  ASSERT_EQ(m_boxes.Calls().size(), 1u);
-  EXPECT_EQ(m_boxes.Calls()[0].strText, QStringLiteral("Unable to connect to SMTP socket."));
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QString strError;
+  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_EQ(strError, QStringLiteral("Unable to connect to SMTP socket."));
+  EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
 TEST_F(ActionsNet, SilentServerCountsAsSentAndShowsNothing)
@@ -121,21 +102,9 @@ TEST_F(ActionsNet, SilentServerCountsAsSentAndShowsNothing)
                          ScriptedServer::Send("250 hello\r\n")});
   ActionsNetConfig().nSmtpPort = server.Port();
   CActions actions = EmailAction();
-  EXPECT_TRUE(actions.SendEmail());
+  QString strError;
+  EXPECT_TRUE(actions.SendEmail(strError));
   EXPECT_TRUE(m_boxes.Calls().empty());
-}
-
-TEST_F(ActionsNet, WaitCursorWhileTheEmailIsSent)
-{
-  ScriptedServer server({ScriptedServer::Pause(100), ScriptedServer::Send("554 closed\r\n")});
-  ActionsNetConfig().nSmtpPort = server.Port();
-  CursorProbe probe;
-  QCoreApplication::postEvent(&probe, new QEvent(QEvent::UpdateRequest));
-  CActions actions = EmailAction();
-  EXPECT_FALSE(actions.SendEmail());
-  EXPECT_TRUE(probe.m_bSeen);
-  EXPECT_TRUE(probe.m_bWait);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ActionsNet, WebPostRefusedWhenNotConnected)
@@ -147,10 +116,10 @@ TEST_F(ActionsNet, WebPostRefusedWhenNotConnected)
   ActionsNetConfig().nHttpPort = listener.Port();
   CActions actions;
   actions.SetWeb(QStringLiteral("http://127.0.0.1/x"), QStringLiteral("a=1"));
-  EXPECT_FALSE(actions.PostToWeb());
-  ASSERT_EQ(m_boxes.Calls().size(), 1u);
-  EXPECT_EQ(m_boxes.Calls()[0].strText,
-            QStringLiteral("Unable to post to the web - not connected"));
+  QString strError;
+  EXPECT_FALSE(actions.PostToWeb(strError));
+  EXPECT_EQ(strError, QStringLiteral("Unable to post to the web - not connected"));
+  EXPECT_TRUE(m_boxes.Calls().empty());
   EXPECT_FALSE(listener.HadConnection());
 }
 
@@ -167,14 +136,15 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
 
   CActions actions;
   actions.SetWeb(QStringLiteral("http://127.0.0.1/Alarm"), QStringLiteral("who=me&when=now"));
-  EXPECT_TRUE(actions.PostToWeb());
+  QString strError;
+  EXPECT_TRUE(actions.PostToWeb(strError));
   const QJsonObject post = QJsonDocument::fromJson(peer.ReadLine(5000).mid(5)).object();
   EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/alarm"));
   EXPECT_EQ(QByteArray::fromHex(post[QLatin1String("body")].toString().toLatin1()),
             QByteArray("who=me&when=now"));
 
   actions.SetWeb(QStringLiteral("http://127.0.0.1/missing"), QStringLiteral("a=1"));
-  EXPECT_FALSE(actions.PostToWeb());
+  EXPECT_FALSE(actions.PostToWeb(strError));
+  EXPECT_FALSE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -136,7 +136,6 @@ TEST_F(SmtpScripted, ReplySplitAfterTheFirstTwoDigitsIsOneReply)
   const Outcome o = Run(steps);
   EXPECT_EQ(o.nResult, 1);
   EXPECT_EQ(o.received, kWholeExchange);
-  EXPECT_TRUE(CSMTPSocket::s_bNewReply);
 }
 
 TEST_F(SmtpScripted, MultiLineReplyTakesTheCodeFromItsLastLine)
