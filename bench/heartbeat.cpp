@@ -41,10 +41,20 @@ void Fill(CRingloxDoc& doc, int n)
 }
 
 struct NoNotice : INotice {
-  void Show(CNoticeValues&) override {}
+  NoticeOutcome Show(CNoticeValues&) override { return NoticeOutcome::Dismissed; }
 };
 struct NoTray : ITrayIcon {
   void SetTrayIcon(unsigned, const QString&) override {}
+};
+struct NoSound : IAlarmSound {
+  void PlayAlarmSound(int, bool) override {}
+};
+struct NoMessages : ISchedulerMessages {
+  void ShowMessage(const QString&, const QString&, unsigned) override {}
+};
+struct NoActions : IActionRunner {
+  void Start(const void*, const CActions&, std::uint32_t, Failed) override {}
+  bool IsRunning(const void*) const override { return false; }
 };
 struct CountingWindow : ISchedulerWindow {
   void ApplyOnTop(bool) override {}
@@ -52,6 +62,7 @@ struct CountingWindow : ISchedulerWindow {
   void MinimizeFrame() override {}
   void SetFlashTimer(bool) override {}
   void SetRowTimeText(CAlarmInfo*, const QString& str) override { nChars += str.size(); }
+  void UpdateRow(CAlarmInfo*) override {}
   qsizetype nChars = 0;
 };
 
@@ -61,13 +72,14 @@ void BM_HeartbeatRules(benchmark::State& state)
   platform::SetClock([] { return kNow; });
   CRingloxDoc doc;
   Fill(doc, static_cast<int>(state.range(0)));
-  bool bBusy = false, bStayOnTop = false, bAppOnTop = false, bFlash = false;
-  CTime timeLastTick;
   NoNotice notice;
+  NoSound sound;
+  NoMessages messages;
   NoTray tray;
   CountingWindow window;
-  CScheduler sched(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlash}, notice,
-                   tray, window);
+  NoActions actions;
+  CScheduler sched(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages, tray,
+                                           window, actions});
   for (auto _ : state) {
     sched.CheckDue();
     sched.RefreshRunning();

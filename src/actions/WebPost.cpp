@@ -5,10 +5,12 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include "Strings.h"
 #include "platform/AddressTable.h"
+#include "platform/BlockingSocket.h"
 
 bool CAddressTable::Init()
 {
@@ -126,6 +128,13 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
   QNetworkReply* reply = manager.post(request, strFormData.toUtf8());
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  // The program's end cancels sockets' blocking calls; this wait too.
+  QTimer cancelCheck;
+  QObject::connect(&cancelCheck, &QTimer::timeout, reply, [reply] {
+    if (platform::AllBlockingCallsCancelled())
+      reply->abort();
+  });
+  cancelCheck.start(100);
   if (!reply->isFinished())
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 

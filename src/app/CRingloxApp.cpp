@@ -22,6 +22,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/SoundPlayer.h"
+#include "platform/StopRequest.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
@@ -73,7 +74,7 @@ void InstallSignalHandlers()
     [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
     // A dialog's own loop may be running: quitting ends every loop, and the
     // frame closes once the stack is back in the main one (aboutToQuit).
-    QCoreApplication::quit();
+    platform::RequestStop();
   });
   struct sigaction sa = {};
   sa.sa_handler = OnSignal;
@@ -172,7 +173,7 @@ int CRingloxApp::Run(int argc, char** argv)
     // The desktop session ending closes everything as Exit does, unasked.
     if (auto* pGui = qobject_cast<QGuiApplication*>(pQtApp.get()))
       QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui,
-                       [] { QCoreApplication::quit(); });
+                       [] { platform::RequestStop(); });
     QObject::connect(pQtApp.get(), &QCoreApplication::aboutToQuit, pQtApp.get(),
                      [&app] { app.CloseMainFrame(); });
     nCode = pQtApp->exec();

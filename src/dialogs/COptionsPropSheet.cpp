@@ -23,6 +23,7 @@
 #include "dialogs/TimeServers.h"
 #include "editing/SpanUnits.h"
 #include "model/CTime.h"
+#include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
 
 using namespace platform;
@@ -666,11 +667,10 @@ int ShowOptions(IOptionsTarget& target, QWidget* pParent, int nPage)
   LoadSettings(values);
   COptionsPropSheet sheet(QStringLiteral("Options"), pParent, nPage, &target);
   sheet.SetValues(values);
-  target.SetBusy(true);
+  const platform::CBusyScope busy(target.Busy());
   const int nResult = sheet.DoModal();
   if (nResult == IDOK)
     sheet.ApplyOptions();
   target.UpdateAllViews();
-  target.SetBusy(false);
   return nResult;
 }

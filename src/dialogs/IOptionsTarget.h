@@ -1,6 +1,9 @@
 #pragma once
 
 struct CAlarmRegValues;
+namespace platform {
+class CBusyCounter;
+}
 
 // What applying the options needs from the windows above this layer: the
 // list view (busy mark, stay-on-top flag, refill), its document (settings
@@ -11,8 +14,8 @@ class IOptionsTarget {
  public:
   virtual ~IOptionsTarget() = default;
 
-  // While set, the list view's due check holds off.
-  virtual void SetBusy(bool bBusy) = 0;
+  // While a scope holds it, the list view's due check holds off.
+  virtual platform::CBusyCounter& Busy() = 0;
   // The list view's flag that ringing items bring the window to the top.
   virtual void SetStayOnTop(bool bStayOnTop) = 0;
   // The document takes its copies of the settings.

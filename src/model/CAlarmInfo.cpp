@@ -103,6 +103,7 @@ CAlarmInfo& CAlarmInfo::operator=(const CAlarmInfo& o)
   m_nWeekOrdinal = o.m_nWeekOrdinal;
   m_dateEnd = o.m_dateEnd;
   m_bValid = 1;
+  m_strActionError = o.m_strActionError;
   return *this;
 }
 

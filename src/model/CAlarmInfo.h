@@ -134,6 +134,9 @@ class CAlarmInfo : public CObject {
   int m_nWeekOrdinal = 0;
   CDate m_dateEnd{DATE_NEVER};
   int m_bValid = 1;  // not stored
+  // Not stored, not compared: why an action of the last ringing failed
+  // ("E-mail: ..."), shown on the item's row until it rings again or is edited.
+  QString m_strActionError;
 
  private:
   CTime StepWeekly(CTime t, bool& bOk) const;

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 
@@ -57,6 +58,25 @@ void CBlockingSocket::Close()
   m_fd = -1;
 }
 
+namespace {
+std::atomic<bool> g_bCancelAll{false};
+}
+
+void CancelAllBlockingCalls()
+{
+  g_bCancelAll = true;
+}
+
+bool AllBlockingCallsCancelled()
+{
+  return g_bCancelAll;
+}
+
+void ResetBlockingCallsCancel()
+{
+  g_bCancelAll = false;
+}
+
 bool CBlockingSocket::OnMessagePending()
 {
   QCoreApplication* app = QCoreApplication::instance();
@@ -80,7 +100,7 @@ CBlockingSocket::WaitResult CBlockingSocket::Wait(short nEvents)
       return WaitResult::Failed;
     }
     OnMessagePending();
-    if (m_bCancel) {
+    if (m_bCancel || AllBlockingCallsCancelled()) {
       m_bCancel = false;
       m_nLastError = ECANCELED;
       return WaitResult::Cancelled;

@@ -54,4 +54,11 @@ class CBlockingSocket {
   int m_nLastError = 0;
 };
 
+// Ends every blocking call of every socket, on any thread, and refuses new
+// ones: for a program that must stop while a peer holds an exchange.
+void CancelAllBlockingCalls();
+bool AllBlockingCallsCancelled();
+// Tests only: sockets work again.
+void ResetBlockingCallsCancel();
+
 }  // namespace platform

@@ -32,45 +32,52 @@ int DefaultAnswer(unsigned nType)
 }
 }  // namespace
 
+namespace {
+QMessageBox::Icon IconOf(unsigned nType)
+{
+  switch (nType & MB_ICONMASK) {
+    case MB_ICONSTOP:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsOf(unsigned nType)
+{
+  switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNO:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+MessageBoxCall CallOf(const QString& strText, const QString& strCaption, unsigned nType)
+{
+  return MessageBoxCall{strText, strCaption.isEmpty() ? LoadString(AFX_IDS_APP_TITLE) : strCaption,
+                        nType};
+}
+}  // namespace
+
 int MessageBox(QWidget* pParent, const QString& strText, const QString& strCaption, unsigned nType)
 {
-  MessageBoxCall call{strText, strCaption.isEmpty() ? LoadString(AFX_IDS_APP_TITLE) : strCaption,
-                      nType};
+  const MessageBoxCall call = CallOf(strText, strCaption, nType);
   if (BoxHook())
     return BoxHook()(call);
 
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (nType & MB_ICONMASK) {
-    case MB_ICONSTOP:
-      icon = QMessageBox::Critical;
-      break;
-    case MB_ICONQUESTION:
-      icon = QMessageBox::Question;
-      break;
-    case MB_ICONEXCLAMATION:
-      icon = QMessageBox::Warning;
-      break;
-    case MB_ICONINFORMATION:
-      icon = QMessageBox::Information;
-      break;
-    default:
-      break;
-  }
-  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-  switch (nType & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      buttons = QMessageBox::Ok | QMessageBox::Cancel;
-      break;
-    case MB_YESNO:
-      buttons = QMessageBox::Yes | QMessageBox::No;
-      break;
-    case MB_YESNOCANCEL:
-      buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-      break;
-    default:
-      break;
-  }
-  QMessageBox box(icon, call.strCaption, strText, buttons,
+  const QMessageBox::StandardButtons buttons = ButtonsOf(nType);
+  QMessageBox box(IconOf(nType), call.strCaption, strText, buttons,
                   pParent ? pParent : QApplication::activeWindow());
   if ((nType & MB_DEFMASK) == MB_DEFBUTTON2) {
     const int nType2 = nType & MB_TYPEMASK;
@@ -89,6 +96,21 @@ int MessageBox(QWidget* pParent, const QString& strText, const QString& strCapti
       // Closed with Escape or the close box: the box's cancelling answer.
       return (buttons & QMessageBox::Cancel) ? IDCANCEL : (buttons & QMessageBox::No) ? IDNO : IDOK;
   }
+}
+
+void ShowMessage(QWidget* pParent, const QString& strText, const QString& strCaption,
+                 unsigned nType)
+{
+  MessageBoxCall call = CallOf(strText, strCaption, nType);
+  call.bModeless = true;
+  if (BoxHook()) {
+    BoxHook()(call);
+    return;
+  }
+  auto* pBox = new QMessageBox(IconOf(nType), call.strCaption, strText, ButtonsOf(nType), pParent);
+  pBox->setAttribute(Qt::WA_DeleteOnClose);
+  pBox->setWindowModality(Qt::NonModal);
+  pBox->show();
 }
 
 int AfxMessageBox(const QString& strText, unsigned nType)

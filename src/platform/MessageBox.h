@@ -33,6 +33,7 @@ struct MessageBoxCall {
   QString strText;
   QString strCaption;
   unsigned nType = MB_OK;
+  bool bModeless = false;  // ShowMessage: nobody waits for the answer
 };
 
 // Shows a message box and returns the button pressed. An empty caption means
@@ -41,6 +42,11 @@ int MessageBox(QWidget* pParent, const QString& strText, const QString& strCapti
                unsigned nType = MB_OK);
 // The same without a parent window (the active window is used).
 int AfxMessageBox(const QString& strText, unsigned nType = MB_OK);
+
+// The same box without a modal loop: it returns at once and the box stays
+// until the user closes it, so nothing that runs meanwhile waits for it.
+void ShowMessage(QWidget* pParent, const QString& strText, const QString& strCaption = QString(),
+                 unsigned nType = MB_OK);
 
 // While a hook is set it answers every box instead of the user. An empty
 // function restores the real boxes.

@@ -20,7 +20,7 @@ std::unique_ptr<QSettings> MakeUserStore()
   return s;
 }
 
-QSettings* g_pBatch = nullptr;  // the open ProfileBatch's store
+thread_local QSettings* g_pBatch = nullptr;  // this thread's open ProfileBatch store
 
 // The batch's store while one is open, else a store of the call's own.
 class UserStore {

@@ -1,10 +1,14 @@
 #include "schedule/CAlarmNotice.h"
 
-#include "editing/CAlarmDlg.h"
+#include <QWidget>
 
-void CAlarmNotice::Show(CNoticeValues& values)
+#include "editing/CAlarmDlg.h"
+#include "platform/MessageBox.h"
+#include "platform/StopRequest.h"
+
+NoticeOutcome CAlarmNotice::Show(CNoticeValues& values)
 {
-  CAlarmDlg dlg(m_pParent, values.m_nDefRemindUnits);
+  CAlarmDlg dlg(m_pOwner ? m_pOwner->window() : nullptr, values.m_nDefRemindUnits);
   dlg.m_strCaption = values.m_strCaption;
   dlg.m_strTimeDate = values.m_strTimeDate;
   dlg.m_strDescription = values.m_strDescription;
@@ -12,7 +16,11 @@ void CAlarmNotice::Show(CNoticeValues& values)
   dlg.m_nRemind = values.m_nRemind;
   dlg.m_nRemindUnits = values.m_nRemindUnits;
   dlg.m_bReplay = values.m_bReplay;
-  dlg.DoModal();
+  const int nResult = dlg.DoModal();
+  // The program's end closes every loop, the notice's too; that is no
+  // answer.
+  if (platform::StopRequested())
+    return NoticeOutcome::Aborted;
   // Escape leaves the dialog's members as they were, so copying is right
   // either way.
   values.m_strDescription = dlg.m_strDescription;
@@ -20,4 +28,5 @@ void CAlarmNotice::Show(CNoticeValues& values)
   values.m_nRemindAmt = dlg.m_nRemindAmt;
   values.m_nRemindUnits = dlg.m_nRemindUnits;
   values.m_bReplay = dlg.m_bReplay;
+  return nResult == platform::IDOK ? NoticeOutcome::Answered : NoticeOutcome::Dismissed;
 }

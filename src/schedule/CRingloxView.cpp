@@ -61,6 +61,14 @@ class CAlarmRow : public QTreeWidgetItem {
       return OneLine(CScheduler::GetColumnText(*m_pItem, nColumn, CTime::GetCurrentTime()));
     if (nRole == Qt::DecorationRole && nColumn == 0)
       return CViewFiring::RowIcon(CScheduler::GetRowImage(*m_pItem));
+    // An action that failed at the last ringing marks the Action column,
+    // and its tip says which and why.
+    if (nColumn == 3 && !m_pItem->m_strActionError.isEmpty()) {
+      if (nRole == Qt::DecorationRole)
+        return CViewFiring::FailedActionIcon();
+      if (nRole == Qt::ToolTipRole)
+        return m_pItem->m_strActionError;
+    }
     return QTreeWidgetItem::data(nColumn, nRole);
   }
 
@@ -81,7 +89,6 @@ CTime EndOfDay(CTime t)
 
 CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
     : QTreeWidget(pParent),
-      m_timeLastTick(CTime::GetCurrentTime()),
       m_pDoc(pDoc),
       m_pTimers(std::make_unique<platform::WindowTimers>([this](unsigned nId) { OnTimer(nId); }))
 {
@@ -149,13 +156,13 @@ void CRingloxView::StartUp()
 
   CAlarmRegValues values;
   LoadSettings(values);
-  m_bStayOnTop = values.m_bAlwaysOnTop;
+  State().m_bStayOnTop = values.m_bAlwaysOnTop;
   m_bNotesOnly = values.m_bNotesOnly;
   CheckCommand(ID_NOTES_ONLY, m_bNotesOnly);
   FillList(nullptr, LIST_ALL_KINDS);
 
-  m_bAppOnTop = platform::GetProfileInt(kSettings, QStringLiteral("AppOnTop"), 1) == 1;
-  ApplyOnTop(m_bAppOnTop);
+  State().m_bAppOnTop = platform::GetProfileInt(kSettings, QStringLiteral("AppOnTop"), 1) == 1;
+  ApplyOnTop(State().m_bAppOnTop);
 
   const int nDue = m_pDoc->CountDue();
   if (nDue > 0) {
@@ -191,6 +198,16 @@ void CRingloxView::OnTimer(unsigned nId)
     default:
       break;
   }
+}
+
+CHeartbeatState& CRingloxView::State()
+{
+  return Firing().Scheduler().State();
+}
+
+bool CRingloxView::IsBusy()
+{
+  return State().m_busy.IsBusy();
 }
 
 CViewFiring& CRingloxView::Firing()

@@ -10,6 +10,7 @@
 
 class CAlarmInfo;
 class CRingloxDoc;
+struct CHeartbeatState;
 class CViewFiring;
 class IViewFrame;
 class QPainter;
@@ -71,6 +72,9 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   static int GetRowImage(const CAlarmInfo& item);
   // Scheduler glue: window side, rows by item, tray icon.
   CViewFiring& Firing();
+  // The heartbeat's state (busy, last tick, on top, flash), the scheduler's.
+  CHeartbeatState& State();
+  bool IsBusy();
 
   // Commands. OnCommand ignores ids it does not handle and commands whose
   // enable rule is not met; it returns whether the view handles the id.
@@ -104,11 +108,6 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   // The column widths now (Date, Time, Description, Action).
   void GetColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction) const;
 
-  bool m_bStayOnTop = false;
-  bool m_bFlashPhase = false;
-  CTime m_timeLastTick;
-  bool m_bBusy = false;
-  bool m_bAppOnTop = false;
   bool m_bNotesOnly = false;
   QString m_strFindText;
   bool m_bFindMatchCase = false;

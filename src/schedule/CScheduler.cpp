@@ -4,6 +4,7 @@
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequest.h"
 #include "schedule/CRingloxDoc.h"
 
 namespace {
@@ -17,36 +18,40 @@ QString TwoDigits(int n)
 
 }  // namespace
 
-bool IActionPlayer::Play(CActions& actions, std::uint32_t nAction)
-{
-  switch (nAction) {
-    case ACTION_MEDIA:
-      return actions.PlayMedia();
-    case ACTION_PROGRAM:
-      return actions.RunProgram();
-    case ACTION_EMAIL: {
-      QString strError;
-      return actions.SendEmail(strError);
-    }
-    case ACTION_WEB: {
-      QString strError;
-      return actions.PostToWeb(strError);
-    }
-    default:
-      return false;
+namespace {
+class CSystemClock : public ISchedulerClock {
+ public:
+  CTime Now() const override { return CTime::GetCurrentTime(); }
+};
+
+class CAppSound : public IAlarmSound {
+ public:
+  void PlayAlarmSound(int nSound, bool bPlay) override
+  {
+    AppServices().PlayAlarmSound(nSound, bPlay);
   }
+};
+
+// The actions a firing plays besides the notice, in the order they run.
+constexpr std::uint32_t kPlayedActions = ACTION_MEDIA | ACTION_PROGRAM | ACTION_EMAIL | ACTION_WEB;
+}  // namespace
+
+ISchedulerClock& SystemSchedulerClock()
+{
+  static CSystemClock clock;
+  return clock;
 }
 
-IActionPlayer& DefaultActionPlayer()
+IAlarmSound& AppAlarmSound()
 {
-  static IActionPlayer player;
-  return player;
+  static CAppSound sound;
+  return sound;
 }
 
-CScheduler::CScheduler(CRingloxDoc& doc, SchedulerState state, INotice& notice, ITrayIcon& tray,
-                       ISchedulerWindow& window, IActionPlayer& player)
-    : m_doc(doc), m_state(state), m_notice(notice), m_tray(tray), m_window(window), m_player(player)
+CScheduler::CScheduler(CRingloxDoc& doc, const CSchedulerServices& services)
+    : m_doc(doc), m_services(services)
 {
+  m_state.m_timeLastTick = m_services.clock.Now();
 }
 
 void CScheduler::CheckDue()
@@ -61,8 +66,9 @@ void CScheduler::CheckDue()
   CTime timeRang;
   for (;;) {
     CAlarmInfo* pItem = m_doc.GetNextDue();
-    m_state.m_timeLastTick = CTime::GetCurrentTime();
-    if (!pItem || m_state.m_bBusy || !pItem->IsDue(m_state.m_timeLastTick))
+    m_state.m_timeLastTick = m_services.clock.Now();
+    if (!pItem || m_state.m_busy.IsBusy() || platform::StopRequested() ||
+        !pItem->IsDue(m_state.m_timeLastTick))
       break;
     // The item that just rang, still due at the same time, made no progress:
     // it waits for the next tick instead of ringing in a tight loop.
@@ -85,40 +91,42 @@ void CScheduler::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCapt
 
 void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
 {
-  m_state.m_bBusy = true;
-  StartAlarmSound(pItem->GetType());
-
-  const bool bRaise = m_state.m_bStayOnTop && !m_state.m_bAppOnTop;
-  if (bRaise)
-    m_window.ApplyOnTop(true);
-
-  const std::uint32_t dwFlags = pItem->m_actions.m_dwFlags;
+  NoticeOutcome outcome = NoticeOutcome::Answered;
   CNoticeValues answer;
-  answer.m_strCaption = strCaption;
-  answer.m_strTimeDate = pItem->GetTimeDateText();
-  answer.m_strDescription = pItem->GetDescription();
-  answer.m_nRemindAmt = static_cast<unsigned>(m_doc.m_nDefRemindAmt);
-  answer.m_nDefRemindUnits = m_doc.m_nDefRemindUnits;
-  if (dwFlags & ACTION_POPUP) {
-    m_window.ActivateFrame();
-    m_notice.Show(answer);
-  }
-  m_lastNotice = answer;
+  {
+    const platform::CBusyScope busy(m_state.m_busy);
+    StartAlarmSound(pItem->GetType());
 
-  // A failing action never stops the ones after it.
-  if (!(dwFlags & ACTION_DONE)) {
-    for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB}) {
-      if (dwFlags & nAction)
-        m_player.Play(pItem->m_actions, nAction);
+    const bool bRaise = m_state.m_bStayOnTop && !m_state.m_bAppOnTop;
+    if (bRaise)
+      m_services.window.ApplyOnTop(true);
+
+    // The actions go out at the item's time, beside the notice, also when
+    // nobody is there to answer it.
+    const std::uint32_t dwFlags = pItem->m_actions.m_dwFlags;
+    pItem->m_strActionError.clear();
+    if (!(dwFlags & ACTION_DONE))
+      StartActions(pItem, dwFlags & kPlayedActions);
+
+    answer.m_strCaption = strCaption;
+    answer.m_strTimeDate = pItem->GetTimeDateText();
+    answer.m_strDescription = pItem->GetDescription();
+    answer.m_nRemindAmt = static_cast<unsigned>(m_doc.m_nDefRemindAmt);
+    answer.m_nDefRemindUnits = m_doc.m_nDefRemindUnits;
+    if (dwFlags & ACTION_POPUP) {
+      m_services.window.ActivateFrame();
+      outcome = m_services.notice.Show(answer);
     }
+    m_lastNotice = answer;
+
+    if (bRaise)
+      m_services.window.ApplyOnTop(false);
+    StopAlarmSound();
   }
 
-  if (bRaise)
-    m_window.ApplyOnTop(false);
-  StopAlarmSound();
-  m_state.m_bBusy = false;
-
-  if (!bReal)
+  // Stopped under the notice: the item stays as it was, still due, so the
+  // next start asks about it.
+  if (!bReal || outcome == NoticeOutcome::Aborted)
     return;
   // After a notice without "Replay actions", the next ringing of this item
   // (reminder or next occurrence) shows only the notice.
@@ -138,7 +146,54 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
   if (m_doc.m_pView)
     m_doc.m_pView->FillList(nullptr, LIST_ALL_KINDS);
   if (m_doc.m_bAutoMinimize)
-    m_window.MinimizeFrame();
+    m_services.window.MinimizeFrame();
+}
+
+void CScheduler::StartActions(CAlarmInfo* pItem, std::uint32_t dwActions)
+{
+  if (!dwActions)
+    return;
+  m_services.actions.Start(pItem, pItem->m_actions, dwActions,
+                           [this, pItem](std::uint32_t nAction, const QString& strError) {
+                             OnActionFailed(pItem, nAction, strError);
+                           });
+}
+
+void CScheduler::OnActionFailed(const CAlarmInfo* pKey, std::uint32_t nAction,
+                                const QString& strError)
+{
+  // The report may come long after the ringing: the item may be gone.
+  CAlarmInfo* pItem = nullptr;
+  for (const auto& p : m_doc.GetAlarms()) {
+    if (p.get() == pKey) {
+      pItem = p.get();
+      break;
+    }
+  }
+  if (pItem) {
+    const QString strLine = ActionName(nAction) + QStringLiteral(": ") + strError.trimmed();
+    if (!pItem->m_strActionError.isEmpty())
+      pItem->m_strActionError += u'\n';
+    pItem->m_strActionError += strLine;
+    m_services.window.UpdateRow(pItem);
+  }
+  m_services.messages.ShowMessage(strError, QString(), platform::MB_OK);
+}
+
+QString CScheduler::ActionName(std::uint32_t nAction)
+{
+  switch (nAction) {
+    case ACTION_MEDIA:
+      return QStringLiteral("Media");
+    case ACTION_PROGRAM:
+      return QStringLiteral("Program");
+    case ACTION_EMAIL:
+      return QStringLiteral("E-mail");
+    case ACTION_WEB:
+      return QStringLiteral("Web post");
+    default:
+      return QStringLiteral("Action");
+  }
 }
 
 void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
@@ -152,8 +207,9 @@ void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
                            ? answer.m_nRemindUnits
                            : SPAN_MINUTES;
     if (!pItem->AddSpan(static_cast<int>(answer.m_nRemindAmt), nUnits)) {
-      platform::MessageBox(nullptr, QStringLiteral("Unable to re-scheudle alarm!"),
-                           QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+      m_services.messages.ShowMessage(QStringLiteral("Unable to re-scheudle alarm!"),
+                                      QStringLiteral("Error!"),
+                                      platform::MB_OK | platform::MB_ICONSTOP);
     } else if (pItem->GetType() == TYPE_RECURRING) {
       pItem->SetType(TYPE_REMINDER);
     }
@@ -172,16 +228,16 @@ void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
 
 void CScheduler::StartAlarmSound(int nKind)
 {
-  AppServices().PlayAlarmSound(nKind == TYPE_COUNTDOWN ? SOUND_COUNTDOWN : SOUND_ALARM, true);
+  m_services.sound.PlayAlarmSound(nKind == TYPE_COUNTDOWN ? SOUND_COUNTDOWN : SOUND_ALARM, true);
   m_state.m_bFlashPhase = false;
-  m_window.SetFlashTimer(true);
+  m_services.window.SetFlashTimer(true);
 }
 
 void CScheduler::StopAlarmSound()
 {
-  AppServices().PlayAlarmSound(SOUND_ALARM, false);
-  m_window.SetFlashTimer(false);
-  m_tray.SetTrayIcon(kTrayIdle, QStringLiteral("In Sync"));
+  m_services.sound.PlayAlarmSound(SOUND_ALARM, false);
+  m_services.window.SetFlashTimer(false);
+  m_services.tray.SetTrayIcon(kTrayIdle, QStringLiteral("In Sync"));
   m_state.m_bFlashPhase = false;
 }
 
@@ -189,24 +245,24 @@ void CScheduler::OnFlashTimer()
 {
   const QString strTip = QStringLiteral("Alarm Going OFF!");
   if (m_state.m_bFlashPhase) {
-    m_tray.SetTrayIcon(kTrayRingA, strTip);
+    m_services.tray.SetTrayIcon(kTrayRingA, strTip);
     m_state.m_bFlashPhase = false;
   } else {
-    m_tray.SetTrayIcon(kTrayRingB, strTip);
+    m_services.tray.SetTrayIcon(kTrayRingB, strTip);
     m_state.m_bFlashPhase = true;
   }
 }
 
 void CScheduler::RefreshRunning()
 {
-  const CTime now = CTime::GetCurrentTime();
+  const CTime now = m_services.clock.Now();
   for (const auto& p : m_doc.GetAlarms()) {
     CAlarmInfo* pItem = p.get();
     pItem->UpdateTimer(now);
     const int nType = pItem->GetType();
     if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
       continue;
-    m_window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
+    m_services.window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
   }
 }
 
@@ -253,7 +309,7 @@ QString CScheduler::GetColumnText(const CAlarmInfo& item, int nColumn, CTime now
 
 QString CScheduler::GetColumnText(const CAlarmInfo& item, int nColumn) const
 {
-  return GetColumnText(item, nColumn, CTime::GetCurrentTime());
+  return GetColumnText(item, nColumn, m_services.clock.Now());
 }
 
 int CScheduler::GetRowImage(const CAlarmInfo& item)

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "model/CTime.h"
+#include "platform/BusyCounter.h"
 
 class CActions;
 class CAlarmInfo;
@@ -20,11 +22,18 @@ struct CNoticeValues {
   int m_bReplay = 0;
 };
 
-// Shows the notice modally. Closed without OK, the values stay as they came.
+// How a notice ended.
+enum class NoticeOutcome {
+  Answered,   // OK, with the choice in the values
+  Dismissed,  // Escape or the close box: the values stay as they came
+  Aborted,    // the program is being stopped: nobody saw it through
+};
+
+// Shows the notice modally and tells how it ended.
 class INotice {
  public:
   virtual ~INotice() = default;
-  virtual void Show(CNoticeValues& values) = 0;
+  virtual NoticeOutcome Show(CNoticeValues& values) = 0;
 };
 
 // The icon and tip the tray object shows for the clock.
@@ -47,16 +56,60 @@ class ISchedulerWindow {
   virtual void SetFlashTimer(bool bRunning) = 0;
   // Column 1 of the item's row, if it has one.
   virtual void SetRowTimeText(CAlarmInfo* pItem, const QString& strText) = 0;
+  // The item's row shows it as it is now (its last action's failure).
+  virtual void UpdateRow(CAlarmInfo* pItem) = 0;
 };
 
-// Plays one non-popup action; the default calls the action set's own methods.
-class IActionPlayer {
+// Starts an item's actions other than the popup and reports each failure.
+// Start returns at once: what could wait on a peer runs off the interface
+// thread. Reports arrive later, on the interface thread, in the actions'
+// order; an action of the same key that is still running is not started again.
+class IActionRunner {
  public:
-  virtual ~IActionPlayer() = default;
-  // nAction is one of ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB.
-  virtual bool Play(CActions& actions, std::uint32_t nAction);
+  using Failed = std::function<void(std::uint32_t nAction, const QString& strError)>;
+  virtual ~IActionRunner() = default;
+  // dwActions: ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB.
+  virtual void Start(const void* pKey, const CActions& actions, std::uint32_t dwActions,
+                     Failed failed) = 0;
+  virtual bool IsRunning(const void* pKey) const = 0;
 };
-IActionPlayer& DefaultActionPlayer();
+
+// The current time, as the scheduler sees it.
+class ISchedulerClock {
+ public:
+  virtual ~ISchedulerClock() = default;
+  virtual CTime Now() const = 0;
+};
+// CTime::GetCurrentTime, that is the program's replaceable clock.
+ISchedulerClock& SystemSchedulerClock();
+
+// Plays (bPlay) or stops the sound of an event.
+class IAlarmSound {
+ public:
+  virtual ~IAlarmSound() = default;
+  virtual void PlayAlarmSound(int nSound, bool bPlay) = 0;
+};
+// The application's sound scheme and player (AppServices).
+IAlarmSound& AppAlarmSound();
+
+// Messages the heartbeat reports: shown without a modal loop, so ringing
+// goes on while they are open.
+class ISchedulerMessages {
+ public:
+  virtual ~ISchedulerMessages() = default;
+  virtual void ShowMessage(const QString& strText, const QString& strCaption, unsigned nType) = 0;
+};
+
+// Everything a scheduler uses besides the document.
+struct CSchedulerServices {
+  ISchedulerClock& clock;
+  IAlarmSound& sound;
+  INotice& notice;
+  ISchedulerMessages& messages;
+  ITrayIcon& tray;
+  ISchedulerWindow& window;
+  IActionRunner& actions;
+};
 
 // Sound events handed to PlayAlarmSound.
 enum : int { SOUND_ALARM = 0, SOUND_COUNTDOWN = 2 };
@@ -66,21 +119,24 @@ inline constexpr unsigned kTrayRingA = 131;
 inline constexpr unsigned kTrayRingB = 133;
 inline constexpr unsigned kTrayIdle = 166;
 
-// The view's state the firing rules read and write; the view owns the fields.
-struct SchedulerState {
-  bool& m_bBusy;
-  CTime& m_timeLastTick;
-  bool& m_bStayOnTop;
-  bool& m_bAppOnTop;
-  bool& m_bFlashPhase;
+// The heartbeat's state, in one place: the scheduler owns it, the view and
+// the options ask it. Busy holds the due check off (see CBusyScope).
+struct CHeartbeatState {
+  platform::CBusyCounter m_busy;
+  CTime m_timeLastTick;
+  bool m_bStayOnTop = false;  // ringing brings the window to the top
+  bool m_bAppOnTop = false;   // Always on top is on
+  bool m_bFlashPhase = false;
 };
 
 // The heartbeat's rules: which item rings, how it rings and how it moves on.
 // Runs without a window: the notice, tray, window and actions are interfaces.
 class CScheduler {
  public:
-  CScheduler(CRingloxDoc& doc, SchedulerState state, INotice& notice, ITrayIcon& tray,
-             ISchedulerWindow& window, IActionPlayer& player = DefaultActionPlayer());
+  CScheduler(CRingloxDoc& doc, const CSchedulerServices& services);
+
+  CHeartbeatState& State() { return m_state; }
+  const CHeartbeatState& State() const { return m_state; }
 
   // Rings every item that is due now, earliest first, one after another;
   // does nothing while busy.
@@ -108,18 +164,19 @@ class CScheduler {
   // The notice values of the most recent firing (for the caller's tests and
   // the Test command's view of what was shown).
   const CNoticeValues& LastNotice() const { return m_lastNotice; }
+  // Names an action in a failure's text: "E-mail", "Web post", ...
+  static QString ActionName(std::uint32_t nAction);
 
  private:
   // One firing without the check that follows it.
   void Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption);
+  void StartActions(CAlarmInfo* pItem, std::uint32_t dwActions);
+  void OnActionFailed(const CAlarmInfo* pItem, std::uint32_t nAction, const QString& strError);
   void MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer);
 
   CRingloxDoc& m_doc;
-  SchedulerState m_state;
-  INotice& m_notice;
-  ITrayIcon& m_tray;
-  ISchedulerWindow& m_window;
-  IActionPlayer& m_player;
+  CSchedulerServices m_services;
+  CHeartbeatState m_state;
   CNoticeValues m_lastNotice;
   bool m_bInCheckDue = false;
 };

@@ -27,6 +27,7 @@
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
@@ -304,53 +305,54 @@ void CRingloxView::OnNewNote()
 
 void CRingloxView::OnModify()
 {
-  if (m_bBusy)
+  if (IsBusy())
     return;
   CAlarmInfo* pItem = SelectedItem();
   if (!pItem)
     return;
-  m_bBusy = true;
   bool bAccepted = false;
-  if (pItem->GetType() == TYPE_TIMER) {
-    CModifyTimerDlg dlg(window());
-    dlg.m_dateStart = pItem->GetAlarmDate();
-    dlg.m_timeStart = pItem->m_timeAlarm;
-    dlg.m_dateEnd = pItem->GetOccurrenceDate();
-    dlg.m_timeEnd = pItem->m_timeOccurrence;
-    dlg.m_strElapsed = AppServices().FormatDuration(pItem->m_timeOccurrence - pItem->m_timeAlarm);
-    dlg.m_strDescription = pItem->GetDescription();
-    if (dlg.DoModal() == platform::IDOK) {
-      bAccepted = TryTime([&] {
-        CAlarmInfo changed = *pItem;
-        changed.SetAlarmTime(dlg.m_dateStart, dlg.m_timeStart);
-        changed.SetOccurrenceTime(dlg.m_dateEnd, dlg.m_timeEnd);
-        changed.SetDescription(dlg.m_strDescription);
-        *pItem = changed;
-      });
-    }
-  } else if (pItem->GetType() == TYPE_NOTE) {
-    CDlgNote dlg(window());
-    dlg.m_strNote = pItem->GetDescription();
-    dlg.m_bNoteComplete = pItem->IsComplete();
-    if (dlg.DoModal() == platform::IDOK) {
-      pItem->SetDescription(dlg.m_strNote);
-      pItem->SetComplete(dlg.m_bNoteComplete != 0);
-      bAccepted = true;
-    }
-  } else {
-    CNewAlarmDlg dlg(window());
-    dlg.m_strCaption = QStringLiteral("Modify");
-    FillAlarmDialog(dlg, *pItem);
-    if (dlg.DoModal() == platform::IDOK) {
-      bAccepted = TryTime([&] {
-        CAlarmInfo made = MakeAlarmFromDialog(dlg);
-        // The whole record is replaced, so a complete alarm becomes active.
-        *pItem = made;
-        ReadAlarmDialog(dlg, *pItem);
-      });
+  {
+    const platform::CBusyScope busy(State().m_busy);
+    if (pItem->GetType() == TYPE_TIMER) {
+      CModifyTimerDlg dlg(window());
+      dlg.m_dateStart = pItem->GetAlarmDate();
+      dlg.m_timeStart = pItem->m_timeAlarm;
+      dlg.m_dateEnd = pItem->GetOccurrenceDate();
+      dlg.m_timeEnd = pItem->m_timeOccurrence;
+      dlg.m_strElapsed = AppServices().FormatDuration(pItem->m_timeOccurrence - pItem->m_timeAlarm);
+      dlg.m_strDescription = pItem->GetDescription();
+      if (dlg.DoModal() == platform::IDOK) {
+        bAccepted = TryTime([&] {
+          CAlarmInfo changed = *pItem;
+          changed.SetAlarmTime(dlg.m_dateStart, dlg.m_timeStart);
+          changed.SetOccurrenceTime(dlg.m_dateEnd, dlg.m_timeEnd);
+          changed.SetDescription(dlg.m_strDescription);
+          *pItem = changed;
+        });
+      }
+    } else if (pItem->GetType() == TYPE_NOTE) {
+      CDlgNote dlg(window());
+      dlg.m_strNote = pItem->GetDescription();
+      dlg.m_bNoteComplete = pItem->IsComplete();
+      if (dlg.DoModal() == platform::IDOK) {
+        pItem->SetDescription(dlg.m_strNote);
+        pItem->SetComplete(dlg.m_bNoteComplete != 0);
+        bAccepted = true;
+      }
+    } else {
+      CNewAlarmDlg dlg(window());
+      dlg.m_strCaption = QStringLiteral("Modify");
+      FillAlarmDialog(dlg, *pItem);
+      if (dlg.DoModal() == platform::IDOK) {
+        bAccepted = TryTime([&] {
+          CAlarmInfo made = MakeAlarmFromDialog(dlg);
+          // The whole record is replaced, so a complete alarm becomes active.
+          *pItem = made;
+          ReadAlarmDialog(dlg, *pItem);
+        });
+      }
     }
   }
-  m_bBusy = false;
   CheckDue();
   if (bAccepted) {
     m_pDoc->SaveAlarms();
@@ -360,61 +362,62 @@ void CRingloxView::OnModify()
 
 void CRingloxView::OnDelete()
 {
-  m_bBusy = true;
-  const int nCount = static_cast<int>(SelectedItems().size());
-  const QString strAsk =
-      nCount == 1 ? QStringLiteral("Are you sure you want to delete this item?")
-                  : QStringLiteral("Are you sure you want to delete these %1 items?").arg(nCount);
-  if (platform::MessageBox(window(), strAsk, kDeleteCaption,
-                           platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
-    while (CAlarmInfo* pItem = SelectedItem()) {
-      QTreeWidgetItem* pRow = RowOf(pItem);
-      switch (pItem->GetType()) {
-        case TYPE_REMINDER: {
-          const QString strText =
-              QStringLiteral(
-                  "Alarm set for %1 is a \"Remind me again\" alarm for a recurring alarm. "
-                  "Deleting it removes ONLY this \"Remind me again\" alarm.  All recurring "
-                  "alarms will continue to be scheduled.")
-                  .arg(pItem->GetTimeDateText());
-          if (platform::MessageBox(window(), strText, kDeleteCaption,
-                                   platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) ==
-              platform::IDOK) {
-            // Moved on as a dismissed reminder is.
-            pItem->EndOccurrence(m_timeLastTick);
-            // Removing saves the list itself.
-            if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
-              m_pDoc->RemoveAlarm(pItem);
-              pRow = nullptr;
-            } else {
-              m_pDoc->SaveAlarms();
+  {
+    const platform::CBusyScope busy(State().m_busy);
+    const int nCount = static_cast<int>(SelectedItems().size());
+    const QString strAsk =
+        nCount == 1 ? QStringLiteral("Are you sure you want to delete this item?")
+                    : QStringLiteral("Are you sure you want to delete these %1 items?").arg(nCount);
+    if (platform::MessageBox(window(), strAsk, kDeleteCaption,
+                             platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
+      while (CAlarmInfo* pItem = SelectedItem()) {
+        QTreeWidgetItem* pRow = RowOf(pItem);
+        switch (pItem->GetType()) {
+          case TYPE_REMINDER: {
+            const QString strText =
+                QStringLiteral(
+                    "Alarm set for %1 is a \"Remind me again\" alarm for a recurring alarm. "
+                    "Deleting it removes ONLY this \"Remind me again\" alarm.  All recurring "
+                    "alarms will continue to be scheduled.")
+                    .arg(pItem->GetTimeDateText());
+            if (platform::MessageBox(window(), strText, kDeleteCaption,
+                                     platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) ==
+                platform::IDOK) {
+              // Moved on as a dismissed reminder is.
+              pItem->EndOccurrence(State().m_timeLastTick);
+              // Removing saves the list itself.
+              if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
+                m_pDoc->RemoveAlarm(pItem);
+                pRow = nullptr;
+              } else {
+                m_pDoc->SaveAlarms();
+              }
             }
+            if (pRow)
+              pRow->setSelected(false);
+            break;
           }
-          if (pRow)
-            pRow->setSelected(false);
-          break;
-        }
-        case TYPE_RECURRING: {
-          const QString strText =
-              QStringLiteral(
-                  "Alarm set for %1 is recurring.  Deleting it removes all of its "
-                  "subsequent alarms.\n\nDelete this alarm?")
-                  .arg(pItem->GetTimeDateText());
-          if (platform::MessageBox(window(), strText, kDeleteCaption,
-                                   platform::MB_YESNO | platform::MB_ICONWARNING) ==
-              platform::IDYES)
+          case TYPE_RECURRING: {
+            const QString strText =
+                QStringLiteral(
+                    "Alarm set for %1 is recurring.  Deleting it removes all of its "
+                    "subsequent alarms.\n\nDelete this alarm?")
+                    .arg(pItem->GetTimeDateText());
+            if (platform::MessageBox(window(), strText, kDeleteCaption,
+                                     platform::MB_YESNO | platform::MB_ICONWARNING) ==
+                platform::IDYES)
+              m_pDoc->RemoveAlarm(pItem);
+            else
+              pRow->setSelected(false);
+            break;
+          }
+          default:
             m_pDoc->RemoveAlarm(pItem);
-          else
-            pRow->setSelected(false);
-          break;
+            break;
         }
-        default:
-          m_pDoc->RemoveAlarm(pItem);
-          break;
       }
     }
   }
-  m_bBusy = false;
   RedrawRows();
   CheckDue();
 }
@@ -523,7 +526,7 @@ void CRingloxView::OnNotesOnly()
 void CRingloxView::OnAlwaysOnTop()
 {
   const bool bNew = !IsCommandChecked(ID_ALWAYS_ON_TOP);
-  m_bAppOnTop = bNew;
+  State().m_bAppOnTop = bNew;
   platform::WriteProfileInt(kSettings, QStringLiteral("AppOnTop"), bNew ? 1 : 0);
   ApplyOnTop(bNew);
 }
@@ -543,11 +546,10 @@ void CRingloxView::OnDefaultAction()
 void CRingloxView::ShowOptions(int nPage)
 {
   // The due check stays off while the sheet is open; the next tick runs it.
-  m_bBusy = true;
+  const platform::CBusyScope busy(State().m_busy);
   if (Options())
     Options()(*this, nPage);
   OnDocumentChanged();
-  m_bBusy = false;
 }
 
 void CRingloxView::OnSyncClock()

@@ -1,20 +1,21 @@
 #include "schedule/CViewFiring.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <QTreeWidgetItem>
 #include <array>
 
 #include "Icons.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/IViewFrame.h"
 
 CViewFiring::CViewFiring(CRingloxView& view)
     : m_view(view),
-      m_notice(view.window()),
-      m_scheduler(*view.GetDocument(),
-                  SchedulerState{view.m_bBusy, view.m_timeLastTick, view.m_bStayOnTop,
-                                 view.m_bAppOnTop, view.m_bFlashPhase},
-                  m_notice, *this, *this)
+      m_notice(&view),
+      m_scheduler(*view.GetDocument(), CSchedulerServices{SystemSchedulerClock(), AppAlarmSound(),
+                                                          m_notice, *this, *this, *this, m_actions})
 {
 }
 
@@ -57,6 +58,18 @@ void CViewFiring::SetRowTimeText(CAlarmInfo* pItem, const QString& strText)
     pRow->setText(1, strText);
 }
 
+void CViewFiring::UpdateRow(CAlarmInfo* pItem)
+{
+  // A row asks its item for everything it shows when it paints.
+  if (m_rows.contains(pItem))
+    m_view.viewport()->update();
+}
+
+void CViewFiring::ShowMessage(const QString& strText, const QString& strCaption, unsigned nType)
+{
+  platform::ShowMessage(m_view.window(), strText, strCaption, nType);
+}
+
 void CViewFiring::SetTrayIcon(unsigned nIconId, const QString& strTip)
 {
   m_recorder.SetTrayIcon(nIconId, strTip);
@@ -73,4 +86,9 @@ QIcon CViewFiring::RowIcon(int nIndex)
     return a;
   }();
   return nIndex >= 0 && nIndex < kRowImageCount ? icons[nIndex] : QIcon();
+}
+
+QIcon CViewFiring::FailedActionIcon()
+{
+  return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }

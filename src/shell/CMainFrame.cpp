@@ -26,6 +26,7 @@
 #include "model/WindowLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/StopRequest.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
@@ -300,7 +301,7 @@ bool CMainFrame::OnCommand(unsigned nId)
       if (ConfirmExit()) {
         m_bExiting = true;
         emit exitConfirmed();
-        QCoreApplication::quit();
+        platform::RequestStop();
       }
       return true;
     case ID_APP_ABOUT:

@@ -5,16 +5,17 @@
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "shell/CMainFrame.h"
 
-void COptionsTarget::SetBusy(bool bBusy)
+platform::CBusyCounter& COptionsTarget::Busy()
 {
-  m_view.m_bBusy = bBusy;
+  return m_view.State().m_busy;
 }
 
 void COptionsTarget::SetStayOnTop(bool bStayOnTop)
 {
-  m_view.m_bStayOnTop = bStayOnTop;
+  m_view.State().m_bStayOnTop = bStayOnTop;
 }
 
 void COptionsTarget::ApplySettings(const CAlarmRegValues& values)

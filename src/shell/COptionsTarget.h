@@ -12,7 +12,7 @@ class COptionsTarget : public IOptionsTarget {
   // clock steps do nothing.
   COptionsTarget(CRingloxView& view, CMainFrame* pFrame) : m_view(view), m_pFrame(pFrame) {}
 
-  void SetBusy(bool bBusy) override;
+  platform::CBusyCounter& Busy() override;
   void SetStayOnTop(bool bStayOnTop) override;
   void ApplySettings(const CAlarmRegValues& values) override;
   bool SaveAlarms() override;

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
@@ -142,8 +143,8 @@ TEST_F(StartUp, FirstStartMakesTheSettingsANewListAndStartsTheTimers)
   EXPECT_TRUE(pView->Timers().IsRunning(TIMER_CHECK));
   EXPECT_TRUE(pView->Timers().IsRunning(TIMER_REFRESH));
   EXPECT_FALSE(pView->Timers().IsRunning(TIMER_FLASH));
-  EXPECT_TRUE(pView->m_bStayOnTop);
-  EXPECT_TRUE(pView->m_bAppOnTop);  // AppOnTop defaults to 1
+  EXPECT_TRUE(pView->State().m_bStayOnTop);
+  EXPECT_TRUE(pView->State().m_bAppOnTop);  // AppOnTop defaults to 1
   EXPECT_TRUE(pFrame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(m_boxes.Calls().empty());
 
@@ -279,10 +280,10 @@ TEST_F(StartUp, OnlyAppOnTopOneMakesTheWindowTopmost)
   CRingloxApp app;
   ASSERT_TRUE(app.InitInstance({}));
   CRingloxView* pView = app.GetMainFrame()->GetActiveView();
-  EXPECT_FALSE(pView->m_bAppOnTop);
+  EXPECT_FALSE(pView->State().m_bAppOnTop);
   EXPECT_FALSE(app.GetMainFrame()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(pView->m_bNotesOnly);
-  EXPECT_FALSE(pView->m_bStayOnTop);
+  EXPECT_FALSE(pView->State().m_bStayOnTop);
   EXPECT_EQ(app.GetDocument()->m_nViewRange, ID_VIEW_THISWEEK);
   app.CloseMainFrame();
   app.ExitInstance();

@@ -39,6 +39,7 @@
 #include "model/CAlarmRegValues.h"
 #include "platform/Choosers.h"
 #include "platform/LocalePictures.h"
+#include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -55,10 +56,11 @@ constexpr unsigned kCmdOpen = 32823;
 // default item the sheet set.
 class RecordingTarget : public QObject, public IOptionsTarget {
  public:
-  void SetBusy(bool bBusy) override
+  // The sheet's calls while the busy mark is held are recorded with it.
+  platform::CBusyCounter& Busy() override { return m_busy; }
+  void Record(const char* psz)
   {
-    m_bBusy = bBusy;
-    m_calls.push_back(bBusy ? "busy" : "idle");
+    m_calls.push_back(std::string(psz) + (m_busy.IsBusy() ? "" : " (idle)"));
   }
   void SetStayOnTop(bool bStayOnTop) override
   {
@@ -91,7 +93,7 @@ class RecordingTarget : public QObject, public IOptionsTarget {
     m_calls.push_back("refresh");
     clockhook::PostClockRefresh(m_pHookWnd);
   }
-  void UpdateAllViews() override { m_calls.push_back("update"); }
+  void UpdateAllViews() override { Record("update"); }
 
   bool event(QEvent* pEvent) override
   {
@@ -108,7 +110,7 @@ class RecordingTarget : public QObject, public IOptionsTarget {
   std::vector<std::string> m_calls;
   std::vector<unsigned> m_commands;
   CAlarmRegValues m_applied;
-  bool m_bBusy = false;
+  platform::CBusyCounter m_busy;
   bool m_bStayOnTop = false;
   bool m_bStoredBeforeApply = false;
   bool m_bSaveSucceeds = true;
@@ -700,7 +702,7 @@ TEST_F(OptionsSheetTest, ShowOptionsHoldsTheBusyMarkAndAppliesOnlyOnOk)
 {
   bool bBusyInside = false;
   SetModalHook([&](QDialog& dlg) {
-    bBusyInside = m_target.m_bBusy;
+    bBusyInside = m_target.m_busy.IsBusy();
     auto& sheet = static_cast<COptionsPropSheet&>(dlg);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     ClickBox(sheet.m_pDate->GetDlgItem(IDC_DATE_MDYYYY));
@@ -709,8 +711,8 @@ TEST_F(OptionsSheetTest, ShowOptionsHoldsTheBusyMarkAndAppliesOnlyOnOk)
   });
   EXPECT_EQ(ShowOptions(m_target, nullptr, 1), IDCANCEL);
   EXPECT_TRUE(bBusyInside);
-  EXPECT_FALSE(m_target.m_bBusy);
-  EXPECT_EQ(m_target.m_calls, (std::vector<std::string>{"busy", "update", "idle"}));
+  EXPECT_FALSE(m_target.m_busy.IsBusy());
+  EXPECT_EQ(m_target.m_calls, (std::vector<std::string>{"update"}));
   EXPECT_EQ(GetProfileInt("Settings", "DateFormat", -1), -1);
 
   m_target.m_calls.clear();
@@ -721,9 +723,8 @@ TEST_F(OptionsSheetTest, ShowOptionsHoldsTheBusyMarkAndAppliesOnlyOnOk)
     return dlg.result();
   });
   EXPECT_EQ(ShowOptions(m_target, nullptr, 1), IDOK);
-  EXPECT_EQ(m_target.m_calls,
-            (std::vector<std::string>{"busy", "stayontop", "apply", "save", "refill", "trayitem",
-                                      "refresh", "update", "idle"}));
+  EXPECT_EQ(m_target.m_calls, (std::vector<std::string>{"stayontop", "apply", "save", "refill",
+                                                        "trayitem", "refresh", "update"}));
   EXPECT_EQ(GetProfileInt("Settings", "DateFormat", -1), 4);
 }
 

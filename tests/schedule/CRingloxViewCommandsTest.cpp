@@ -33,6 +33,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/IViewFrame.h"
@@ -137,7 +138,7 @@ TEST_F(ViewCommands, DeleteOfThreeRowsKeepsTheRecurringOneAnsweredNo)
   EXPECT_EQ(Descriptions(), QStringList{"Standup"});
   EXPECT_TRUE(pView->SelectedItems().isEmpty());
   ASSERT_EQ(doc.GetAlarms().size(), 1u);
-  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(pView->IsBusy());
 }
 
 // The rows share the first row's height; a note typed over two lines sorted
@@ -165,7 +166,7 @@ TEST_F(ViewCommands, DeleteAnsweredNoFirstKeepsEverything)
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].strText, "Are you sure you want to delete this item?");
   EXPECT_EQ(doc.GetAlarms().size(), 1u);
-  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(pView->IsBusy());
 }
 
 TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccurrence)
@@ -515,7 +516,7 @@ TEST_F(ViewCommands, ModifyOfACompleteAlarmMakesItActiveAgain)
   bool bBusyInside = false;
   QString strTitle;
   platform::SetModalHook([&](QDialog& dlg) {
-    bBusyInside = pView->m_bBusy;
+    bBusyInside = pView->IsBusy();
     strTitle = dlg.windowTitle();
     platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
     return dlg.result();
@@ -523,7 +524,7 @@ TEST_F(ViewCommands, ModifyOfACompleteAlarmMakesItActiveAgain)
   pView->OnCommand(ID_MODIFY);
   EXPECT_TRUE(bBusyInside);
   EXPECT_EQ(strTitle, "Modify");
-  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(pView->IsBusy());
   EXPECT_FALSE(p->IsComplete());
   EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 12 * kHour);
   EXPECT_EQ(p->GetDescription(), "Lunch");
@@ -534,7 +535,7 @@ TEST_F(ViewCommands, SyncClockWithoutAServerAsksAgainAfterTheOptions)
 {
   int nOptions = 0;
   CRingloxView::SetOptionsHook([&](CRingloxView& view, int nPage) {
-    EXPECT_TRUE(view.m_bBusy);
+    EXPECT_TRUE(view.IsBusy());
     EXPECT_EQ(nPage, 0);
     ++nOptions;
     return true;
@@ -550,7 +551,7 @@ TEST_F(ViewCommands, SyncClockWithoutAServerAsksAgainAfterTheOptions)
     EXPECT_EQ(call.strCaption, "Invalid Time Server");
     EXPECT_EQ(call.nType, platform::MB_YESNO | platform::MB_ICONWARNING);
   }
-  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(pView->IsBusy());
 }
 
 TEST_F(ViewCommands, TaskbarCommandsStartTheDesktopsToolFromPath)
@@ -734,12 +735,12 @@ TEST_F(ViewCommands, AlwaysOnTopTogglesTheWindowAndTheSetting)
 {
   pView->ApplyOnTop(false);
   pView->OnCommand(ID_ALWAYS_ON_TOP);
-  EXPECT_TRUE(pView->m_bAppOnTop);
+  EXPECT_TRUE(pView->State().m_bAppOnTop);
   EXPECT_TRUE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(platform::GetProfileInt("Settings", "AppOnTop", -1), 1);
   pView->OnCommand(ID_ALWAYS_ON_TOP);
-  EXPECT_FALSE(pView->m_bAppOnTop);
+  EXPECT_FALSE(pView->State().m_bAppOnTop);
   EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(platform::GetProfileInt("Settings", "AppOnTop", -1), 0);
 }

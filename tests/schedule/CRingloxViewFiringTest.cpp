@@ -15,6 +15,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CViewFiring.h"
@@ -95,7 +96,7 @@ TEST_F(ViewFiring, TheNoticeRingsModallyWhileTheViewIsBusyAndFlashing)
   QString strText;
   platform::SetModalHook([&](QDialog& dlg) {
     ++nNotices;
-    bBusyInside = pView->m_bBusy;
+    bBusyInside = pView->IsBusy();
     bFlashInside = pView->Timers().IsRunning(TIMER_FLASH);
     strTitle = dlg.windowTitle();
     strText = platform::GetDlgItemText(&dlg, IDC_ALARM_DESCRIPTION);
@@ -115,7 +116,7 @@ TEST_F(ViewFiring, TheNoticeRingsModallyWhileTheViewIsBusyAndFlashing)
   EXPECT_TRUE(bFlashInside);
   EXPECT_EQ(strTitle, "Alarm");
   EXPECT_EQ(strText, "Second");
-  EXPECT_FALSE(pView->m_bBusy);
+  EXPECT_FALSE(pView->IsBusy());
   EXPECT_FALSE(pView->Timers().IsRunning(TIMER_FLASH));
   EXPECT_EQ(pView->Firing().Recorder().m_nIconId, kTrayIdle);
   EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 10 * 3600 + 20 * 60);

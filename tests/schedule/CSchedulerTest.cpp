@@ -11,6 +11,8 @@
 #include "model/CAlarmInfo.h"
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
+#include "platform/BusyCounter.h"
+#include "schedule/CActionRunner.h"
 #include "schedule/CScheduler.h"
 
 namespace {
@@ -23,9 +25,9 @@ constexpr std::int64_t kEight = kMidnight + 8 * 3600;  // 08:00:00
 
 using Log = std::vector<QString>;
 
-class CRecordingServices : public IAppServices {
+class CRecordingSound : public IAlarmSound {
  public:
-  explicit CRecordingServices(Log& log) : m_log(log) {}
+  explicit CRecordingSound(Log& log) : m_log(log) {}
   void PlayAlarmSound(int nType, bool bPlay) override
   {
     m_log.push_back(bPlay ? QStringLiteral("sound %1").arg(nType) : QStringLiteral("sound off"));
@@ -33,8 +35,18 @@ class CRecordingServices : public IAppServices {
   Log& m_log;
 };
 
+class CRecordingMessages : public ISchedulerMessages {
+ public:
+  explicit CRecordingMessages(Log& log) : m_log(log) {}
+  void ShowMessage(const QString& strText, const QString&, unsigned) override
+  {
+    m_log.push_back(QStringLiteral("message ") + strText);
+  }
+  Log& m_log;
+};
+
 struct Answer {
-  int nRemind;  // -1: closed with Escape
+  int nRemind;  // -1: closed with Escape; -2: the program stops under it
   unsigned nAmount;
   int nUnits;
   bool bReplay;
@@ -44,24 +56,34 @@ struct Answer {
 class CScriptedNotice : public INotice {
  public:
   explicit CScriptedNotice(Log& log) : m_log(log) {}
-  void Show(CNoticeValues& v) override
+  NoticeOutcome Show(CNoticeValues& v) override
   {
     m_shown.push_back(v);
     m_log.push_back(QStringLiteral("notice ") + v.m_strDescription);
+    if (m_onShow)
+      m_onShow();
     if (m_answers.empty())
-      return;  // Escape: the values stay
+      return NoticeOutcome::Dismissed;  // Escape: the values stay
     const Answer a = m_answers.front();
     m_answers.pop_front();
+    if (a.nRemind == -2) {
+      // What a notice shows until the stop closes it: a choice nobody confirmed.
+      v.m_nRemind = 0;
+      v.m_nRemindAmt = a.nAmount;
+      return NoticeOutcome::Aborted;
+    }
     if (a.nRemind < 0)
-      return;
+      return NoticeOutcome::Dismissed;
     v.m_nRemind = a.nRemind;
     v.m_nRemindAmt = a.nAmount;
     v.m_nRemindUnits = a.nUnits;
     v.m_bReplay = a.bReplay;
     if (a.pszDescription)
       v.m_strDescription = a.pszDescription;
+    return NoticeOutcome::Answered;
   }
   Log& m_log;
+  std::function<void()> m_onShow;
   std::deque<Answer> m_answers;
   std::vector<CNoticeValues> m_shown;
 };
@@ -84,20 +106,42 @@ class CRecordingWindow : public ISchedulerWindow {
   void MinimizeFrame() override { m_log.push_back("minimize"); }
   void SetFlashTimer(bool b) override { m_log.push_back(QStringLiteral("flash %1").arg(b)); }
   void SetRowTimeText(CAlarmInfo* pItem, const QString& str) override { m_rows[pItem] = str; }
+  void UpdateRow(CAlarmInfo* pItem) override { m_updated.push_back(pItem); }
   Log& m_log;
+  std::vector<CAlarmInfo*> m_updated;
   std::map<CAlarmInfo*, QString> m_rows;
 };
 
-class CRecordingPlayer : public IActionPlayer {
+// Records the actions a firing starts; the failing ones report at once or,
+// with m_bDeferred, when Report is called (as a slow peer would).
+class CRecordingRunner : public IActionRunner {
  public:
-  explicit CRecordingPlayer(Log& log) : m_log(log) {}
-  bool Play(CActions&, std::uint32_t nAction) override
+  explicit CRecordingRunner(Log& log) : m_log(log) {}
+  void Start(const void* pKey, const CActions&, std::uint32_t dwActions, Failed failed) override
   {
-    m_log.push_back(QStringLiteral("action %1").arg(nAction));
-    return (nAction & m_dwFailing) == 0;
+    for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB}) {
+      if (!(dwActions & nAction))
+        continue;
+      m_log.push_back(QStringLiteral("action %1").arg(nAction));
+      if (nAction & m_dwFailing)
+        m_pending.push_back([failed, nAction] { failed(nAction, QStringLiteral("it broke")); });
+    }
+    m_keys.push_back(pKey);
+    if (!m_bDeferred)
+      Report();
+  }
+  bool IsRunning(const void*) const override { return false; }
+  void Report()
+  {
+    auto pending = std::move(m_pending);
+    m_pending.clear();
+    for (auto& f : pending) f();
   }
   Log& m_log;
   std::uint32_t m_dwFailing = 0;
+  bool m_bDeferred = false;
+  std::vector<std::function<void()>> m_pending;
+  std::vector<const void*> m_keys;
 };
 
 class CRecordingView : public IAlarmListView {
@@ -121,26 +165,23 @@ CAlarmInfo Item(int nType, std::int64_t tAlarm, std::uint32_t dwFlags = ACTION_P
 class SchedulerTest : public ::testing::Test {
  protected:
   SchedulerTest()
-      : services(log),
+      : sound(log),
         notice(log),
+        messages(log),
         tray(log),
         window(log),
-        player(log),
-        sched(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlashPhase}, notice,
-              tray, window, player)
+        runner(log),
+        sched(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages, tray, window,
+                                      runner})
   {
     testenv::SetNow(kNow);
-    SetAppServices(&services);
     doc.SetPathName(tmp.path() + "/alarms.vuz");
     doc.m_pView = &view;
     doc.m_nDefRemindAmt = 5;
     doc.m_nDefRemindUnits = 0;
   }
-  ~SchedulerTest() override
-  {
-    SetAppServices(nullptr);
-    testenv::ResetNow();
-  }
+  ~SchedulerTest() override { testenv::ResetNow(); }
+  CHeartbeatState& State() { return sched.State(); }
 
   CAlarmInfo* Add(const CAlarmInfo& a) { return doc.AddAlarm(a); }
   QByteArray FileBytes()
@@ -156,24 +197,22 @@ class SchedulerTest : public ::testing::Test {
 
   QTemporaryDir tmp;
   Log log;
-  CRecordingServices services;
+  CRecordingSound sound;
   CScriptedNotice notice;
+  CRecordingMessages messages;
   CRecordingTray tray;
   CRecordingWindow window;
-  CRecordingPlayer player;
+  CRecordingRunner runner;
   CRecordingView view;
   CRingloxDoc doc;
-  bool bBusy = false;
-  CTime timeLastTick;
-  bool bStayOnTop = false;
-  bool bAppOnTop = false;
-  bool bFlashPhase = false;
   CScheduler sched;
 };
 
 // --- the firing table -------------------------------------------------------
 
-enum Choice { REMIND, DONT_REMIND, NO_NOTICE };
+// How the notice ends: OK with either choice, Escape, the program stopping
+// under it, or no notice at all.
+enum Choice { REMIND, DONT_REMIND, DISMISSED, ABORTED, NO_NOTICE };
 
 struct FiringCase {
   int nType;
@@ -200,13 +239,25 @@ TEST_P(FiringTable, MovesTheItemOn)
     notice.m_answers.push_back({0, 5, 0, false, "Edited"});
   else if (c.choice == DONT_REMIND)
     notice.m_answers.push_back({1, 5, 0, false, "Edited"});
+  else if (c.choice == DISMISSED)
+    notice.m_answers.push_back({-1, 5, 0, false, nullptr});
+  else if (c.choice == ABORTED)
+    notice.m_answers.push_back({-2, 5, 0, false, nullptr});
   CAlarmInfo* p = Add(a);
   // Adding saved and listed already; the firing must do both again.
   const std::size_t nFills = view.m_fills.size();
+  const QByteArray before = FileBytes();
 
   sched.CheckDue();
 
   EXPECT_EQ(Count("notice"), c.choice == NO_NOTICE ? 0 : 1);
+  if (c.choice == ABORTED) {
+    // Left exactly as it was: still due, actions not marked done, nothing saved.
+    EXPECT_EQ(p->m_actions.m_dwFlags, std::uint32_t{ACTION_POPUP});
+    EXPECT_TRUE(p->IsDue(CTime::GetCurrentTime()));
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(view.m_fills.size(), nFills);
+  }
   EXPECT_EQ(p->GetType(), c.nTypeAfter);
   EXPECT_EQ(p->m_timeAlarm.GetTime(), c.tAlarmAfter);
   EXPECT_EQ(p->m_timeOccurrence.GetTime(), c.tOccurrenceAfter);
@@ -222,8 +273,10 @@ TEST_P(FiringTable, MovesTheItemOn)
   EXPECT_EQ(saved.GetType(), c.nTypeAfter);
   EXPECT_EQ(saved.m_timeAlarm.GetTime(), c.tAlarmAfter);
   EXPECT_EQ(saved.IsComplete(), c.bCompleteAfter);
-  ASSERT_EQ(view.m_fills.size(), nFills + 1);
-  EXPECT_EQ(view.m_fills.back(), LIST_ALL_KINDS);
+  if (c.choice != ABORTED) {
+    ASSERT_EQ(view.m_fills.size(), nFills + 1);
+    EXPECT_EQ(view.m_fills.back(), LIST_ALL_KINDS);
+  }
 }
 
 constexpr std::int64_t kRemindAt = kMidnight + 10 * 3600 + 20 * 60;  // 10:15:40 + 5 min -> 10:20:00
@@ -233,18 +286,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FiringCase{TYPE_ALARM, REMIND, TYPE_ALARM, kRemindAt, kAlarm, "Edited", false},
         FiringCase{TYPE_ALARM, DONT_REMIND, TYPE_ALARM, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_ALARM, DISMISSED, TYPE_ALARM, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_ALARM, ABORTED, TYPE_ALARM, kAlarm, kAlarm, "Shown", false},
         FiringCase{TYPE_ALARM, NO_NOTICE, TYPE_ALARM, kAlarm, kAlarm, "Shown", true},
         FiringCase{TYPE_COUNTDOWN, REMIND, TYPE_COUNTDOWN, kRemindAt, kAlarm, "Edited", false},
         FiringCase{TYPE_COUNTDOWN, DONT_REMIND, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_COUNTDOWN, DISMISSED, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", true},
+        FiringCase{TYPE_COUNTDOWN, ABORTED, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", false},
         FiringCase{TYPE_COUNTDOWN, NO_NOTICE, TYPE_COUNTDOWN, kAlarm, kAlarm, "Shown", true},
         FiringCase{TYPE_RECURRING, REMIND, TYPE_REMINDER, kRemindAt, kAlarm, "Edited", false},
         FiringCase{TYPE_RECURRING, DONT_REMIND, TYPE_RECURRING, kAlarm + kDay, kAlarm + kDay,
                    "Orig", false},
+        FiringCase{TYPE_RECURRING, DISMISSED, TYPE_RECURRING, kAlarm + kDay, kAlarm + kDay, "Orig",
+                   false},
+        FiringCase{TYPE_RECURRING, ABORTED, TYPE_RECURRING, kAlarm, kAlarm, "Shown", false},
         FiringCase{TYPE_RECURRING, NO_NOTICE, TYPE_RECURRING, kAlarm + kDay, kAlarm + kDay, "Orig",
                    false},
         FiringCase{TYPE_REMINDER, REMIND, TYPE_REMINDER, kRemindAt, kEight, "Edited", false},
         FiringCase{TYPE_REMINDER, DONT_REMIND, TYPE_RECURRING, kEight + kDay, kEight + kDay, "Orig",
                    false},
+        FiringCase{TYPE_REMINDER, DISMISSED, TYPE_RECURRING, kEight + kDay, kEight + kDay, "Orig",
+                   false},
+        FiringCase{TYPE_REMINDER, ABORTED, TYPE_REMINDER, kAlarm, kEight, "Shown", false},
         FiringCase{TYPE_REMINDER, NO_NOTICE, TYPE_RECURRING, kEight + kDay, kEight + kDay, "Orig",
                    false}));
 
@@ -252,20 +315,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SchedulerTest, OneFiringRunsItsStepsInOrderAndAFailingActionNeverStopsTheNext)
 {
-  bStayOnTop = true;
-  player.m_dwFailing = ACTION_MEDIA | ACTION_EMAIL;
+  State().m_bStayOnTop = true;
+  runner.m_dwFailing = ACTION_MEDIA | ACTION_EMAIL;
   notice.m_answers.push_back({1, 5, 0, true, nullptr});
   Add(Item(TYPE_ALARM, kAlarm,
            ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM | ACTION_EMAIL | ACTION_WEB, "Wake"));
   sched.CheckDue();
+  // The actions start at the ringing, before the notice; failures are shown
+  // without holding anything up.
   const Log expected = {
-      "sound 0",   "flash 1",  "ontop 1",          "activate",  "notice Wake",
-      "action 2",  "action 4", "action 32",        "action 64", "ontop 0",
-      "sound off", "flash 0",  "tray 166 In Sync",
+      "sound 0",         "flash 1",          "ontop 1",     "action 2",
+      "action 4",        "action 32",        "action 64",   "message it broke",
+      "message it broke", "activate",        "notice Wake", "ontop 0",
+      "sound off",       "flash 0",          "tray 166 In Sync",
   };
   EXPECT_EQ(log, expected);
-  EXPECT_FALSE(bBusy);
-  EXPECT_FALSE(bFlashPhase);
+  EXPECT_EQ(doc.GetAlarms().front()->m_strActionError, "Media: it broke\nE-mail: it broke");
+  EXPECT_FALSE(State().m_busy.IsBusy());
+  EXPECT_FALSE(State().m_bFlashPhase);
 }
 
 TEST_F(SchedulerTest, NoticeShowsTheItemAndTheProposedReminder)
@@ -287,8 +354,8 @@ TEST_F(SchedulerTest, NoticeShowsTheItemAndTheProposedReminder)
 
 TEST_F(SchedulerTest, CountdownsPlayTheirOwnSoundAndOnTopIsLeftAloneWhenAlreadyOn)
 {
-  bStayOnTop = true;
-  bAppOnTop = true;
+  State().m_bStayOnTop = true;
+  State().m_bAppOnTop = true;
   Add(Item(TYPE_COUNTDOWN, kAlarm, 0));
   sched.CheckDue();
   EXPECT_EQ(Count("sound 2"), 1);
@@ -393,7 +460,7 @@ TEST_F(SchedulerTest, ItemsDueTogetherRingBackToBackEarliestFirst)
       got.push_back(s);
   const Log expected = {"notice B", "notice A", "notice C"};
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(timeLastTick.GetTime(), kNow);
+  EXPECT_EQ(State().m_timeLastTick.GetTime(), kNow);
 }
 
 TEST_F(SchedulerTest, DailyAlarmAfterThreeDaysOffRingsOncePerMissedDayThenWaits)
@@ -426,13 +493,14 @@ TEST_F(SchedulerTest, RecurringAlarmEndingTodayCompletesAfterTodaysRinging)
 TEST_F(SchedulerTest, NothingRingsWhileBusyAndTheDueItemRingsAtTheFirstCheckAfter)
 {
   Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "Due"));
-  bBusy = true;
-  sched.CheckDue();
-  testenv::AdvanceNow(20);
-  sched.CheckDue();
+  {
+    const platform::CBusyScope busy(State().m_busy);
+    sched.CheckDue();
+    testenv::AdvanceNow(20);
+    sched.CheckDue();
+  }
   EXPECT_EQ(Count("notice"), 0);
-  EXPECT_EQ(timeLastTick.GetTime(), kNow + 20);
-  bBusy = false;
+  EXPECT_EQ(State().m_timeLastTick.GetTime(), kNow + 20);
   sched.CheckDue();
   EXPECT_EQ(Count("notice"), 1);
 }
@@ -528,7 +596,7 @@ TEST_F(SchedulerTest, FlashingAlternatesTheTrayIconStartingWith133)
                         "flash 0",
                         "tray 166 In Sync"};
   EXPECT_EQ(log, expected);
-  EXPECT_FALSE(bFlashPhase);
+  EXPECT_FALSE(State().m_bFlashPhase);
 }
 
 TEST(SchedulerTexts, RunTimeFormat)
@@ -638,15 +706,16 @@ TEST(SchedulerActions, AFailingRealActionNeverStopsTheNext)
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   Log log;
+  CRecordingSound sound(log);
   CScriptedNotice notice(log);
+  CRecordingMessages messages(log);
   CRecordingTray tray(log);
   CRecordingWindow window(log);
+  CActionRunner runner;
   CRingloxDoc doc;
   doc.SetPathName(tmp.path() + "/alarms.vuz");
-  bool bBusy = false, bStayOnTop = false, bAppOnTop = false, bFlash = false;
-  CTime timeLastTick;
-  CScheduler sched(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlash}, notice,
-                   tray, window);
+  CScheduler sched(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages, tray,
+                                           window, runner});
   CAlarmInfo a = Item(TYPE_ALARM, kAlarm, 0);
   a.m_actions.SetMedia("");
   a.m_actions.SetProgram(strScript, "\"second action\"");

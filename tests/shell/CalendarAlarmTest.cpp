@@ -20,12 +20,23 @@ constexpr std::int64_t kNow = 1797588000;  // Friday 18 December 2026, 10:00 UTC
 struct NoTray : ITrayIcon {
   void SetTrayIcon(unsigned, const QString&) override {}
 };
+struct NoSound : IAlarmSound {
+  void PlayAlarmSound(int, bool) override {}
+};
+struct NoMessages : ISchedulerMessages {
+  void ShowMessage(const QString&, const QString&, unsigned) override {}
+};
+struct NoActions : IActionRunner {
+  void Start(const void*, const CActions&, std::uint32_t, Failed) override {}
+  bool IsRunning(const void*) const override { return false; }
+};
 struct NoWindow : ISchedulerWindow {
   void ApplyOnTop(bool) override {}
   void ActivateFrame() override {}
   void MinimizeFrame() override {}
   void SetFlashTimer(bool) override {}
   void SetRowTimeText(CAlarmInfo*, const QString&) override {}
+  void UpdateRow(CAlarmInfo*) override {}
 };
 // Records the notice and then closes the calendar, ending its run.
 struct ClosingNotice : INotice {
@@ -33,12 +44,13 @@ struct ClosingNotice : INotice {
   int nShown = 0;
   bool bCalendarOpen = false;
   QString strDescription;
-  void Show(CNoticeValues& values) override
+  NoticeOutcome Show(CNoticeValues& values) override
   {
     ++nShown;
     bCalendarOpen = pCalendar->isVisible();
     strDescription = values.m_strDescription;
     pCalendar->close();
+    return NoticeOutcome::Dismissed;
   }
 };
 
@@ -56,14 +68,15 @@ TEST(CalendarAlarm, AlarmFallingDueWhileTheCalendarIsOpenRings)
   main.show();
   CCalendarWnd cal;
 
-  bool bBusy = false, bStayOnTop = false, bAppOnTop = false, bFlash = false;
-  CTime timeLastTick;
   ClosingNotice notice;
   notice.pCalendar = &cal;
+  NoSound sound;
+  NoMessages messages;
   NoTray tray;
   NoWindow window;
-  CScheduler scheduler(doc, SchedulerState{bBusy, timeLastTick, bStayOnTop, bAppOnTop, bFlash},
-                       notice, tray, window);
+  NoActions actions;
+  CScheduler scheduler(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages,
+                                               tray, window, actions});
   // The heartbeat as the view runs it, only faster.
   platform::WindowTimers timers([&](unsigned nId) {
     if (nId == TIMER_CHECK)

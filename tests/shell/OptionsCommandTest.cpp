@@ -22,6 +22,7 @@
 #include "platform/LocalePictures.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
@@ -81,7 +82,7 @@ TEST_F(OptionsCommandTest, AppliedOptionsReachTheDocumentTrayAndClockWithoutARes
     EXPECT_NE(pSheet, nullptr);
     if (!pSheet)
       return int(QDialog::Rejected);
-    bBusyInside = m_pFrame->GetActiveView()->m_bBusy;
+    bBusyInside = m_pFrame->GetActiveView()->IsBusy();
     pSheet->m_pGeneral->Item<QCheckBox>(IDC_GEN_OPENTOCAL)->setChecked(true);
     pSheet->m_pDate->Item<QRadioButton>(IDC_DATE_MDYYYY)->setChecked(true);
     SetDlgItemText(pSheet->m_pClock, IDC_CLK_TIMEFORMAT, "HH:mm");
@@ -92,7 +93,7 @@ TEST_F(OptionsCommandTest, AppliedOptionsReachTheDocumentTrayAndClockWithoutARes
   QCoreApplication::processEvents();
 
   EXPECT_TRUE(bBusyInside);
-  EXPECT_FALSE(m_pFrame->GetActiveView()->m_bBusy);
+  EXPECT_FALSE(m_pFrame->GetActiveView()->IsBusy());
   EXPECT_EQ(m_doc.m_nDateFormat, 4) << "the document took the settings";
   EXPECT_EQ(GetProfileInt("Settings", "OpenToCal", 0), 1);
   EXPECT_EQ(m_pFrame->Tray().m_nDefaultItem, unsigned(ID_CALENDAR));

@@ -1,0 +1,121 @@
+#include "schedule/CActionRunner.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "model/CActions.h"
+#include "platform/BlockingSocket.h"
+
+struct CActionRunner::Shared {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::multiset<const void*> running;
+  bool bAlive = true;  // false once the runner is gone: reports are dropped
+};
+
+namespace {
+using Shared = CActionRunner::Shared;
+
+// Hands a failure to the interface thread; called with the lock held, so
+// that a runner being destroyed cannot miss it or see it late.
+void PostFailure(const std::shared_ptr<Shared>& pShared, const IActionRunner::Failed& failed,
+                 std::uint32_t nAction, const QString& strError)
+{
+  if (!pShared->bAlive || !failed)
+    return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [pShared, failed, nAction, strError] {
+        if (pShared->bAlive)
+          failed(nAction, strError);
+      },
+      Qt::QueuedConnection);
+}
+
+QString LocalFailure(const CActions& actions, std::uint32_t nAction)
+{
+  if (nAction == ACTION_MEDIA)
+    return QStringLiteral("Unable to open %1").arg(actions.m_strMediaFile);
+  return QStringLiteral("Unable to start %1").arg(actions.m_strProgram);
+}
+}  // namespace
+
+CActionRunner::CActionRunner(int nStopWaitMs)
+    : m_pShared(std::make_shared<Shared>()), m_nStopWaitMs(nStopWaitMs)
+{
+}
+
+CActionRunner::~CActionRunner()
+{
+  if (!WaitForAll(m_nStopWaitMs)) {
+    // A peer still holds an exchange: end every blocking call, give the
+    // threads a moment to notice, and leave any that do not.
+    platform::CancelAllBlockingCalls();
+    WaitForAll(1000);
+    platform::ResetBlockingCallsCancel();
+  }
+  std::lock_guard lock(m_pShared->mutex);
+  m_pShared->bAlive = false;
+}
+
+void CActionRunner::Start(const void* pKey, const CActions& actions, std::uint32_t dwActions,
+                          Failed failed)
+{
+  CActions copy = actions;
+  for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM}) {
+    if (!(dwActions & nAction))
+      continue;
+    const bool bOk = nAction == ACTION_MEDIA ? copy.PlayMedia() : copy.RunProgram();
+    if (!bOk) {
+      std::lock_guard lock(m_pShared->mutex);
+      PostFailure(m_pShared, failed, nAction, LocalFailure(copy, nAction));
+    }
+  }
+
+  const std::uint32_t dwNet = dwActions & (ACTION_EMAIL | ACTION_WEB);
+  if (!dwNet || IsRunning(pKey))
+    return;
+  {
+    std::lock_guard lock(m_pShared->mutex);
+    m_pShared->running.insert(pKey);
+  }
+  std::thread([pShared = m_pShared, pKey, copy, dwNet, failed] {
+    for (std::uint32_t nAction : {ACTION_EMAIL, ACTION_WEB}) {
+      if (!(dwNet & nAction))
+        continue;
+      QString strError;
+      const bool bOk =
+          nAction == ACTION_EMAIL ? copy.SendEmail(strError) : copy.PostToWeb(strError);
+      if (!bOk) {
+        std::lock_guard lock(pShared->mutex);
+        PostFailure(pShared, failed, nAction, strError);
+      }
+    }
+    std::lock_guard lock(pShared->mutex);
+    pShared->running.erase(pShared->running.find(pKey));
+    pShared->done.notify_all();
+  }).detach();
+}
+
+bool CActionRunner::IsRunning(const void* pKey) const
+{
+  std::lock_guard lock(m_pShared->mutex);
+  return m_pShared->running.count(pKey) > 0;
+}
+
+int CActionRunner::RunningCount() const
+{
+  std::lock_guard lock(m_pShared->mutex);
+  return static_cast<int>(m_pShared->running.size());
+}
+
+bool CActionRunner::WaitForAll(int nMs)
+{
+  std::unique_lock lock(m_pShared->mutex);
+  return m_pShared->done.wait_for(lock, std::chrono::milliseconds(nMs),
+                                  [this] { return m_pShared->running.empty(); });
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QObject>
+#include <memory>
+
+#include "schedule/CScheduler.h"
+
+// The real action runner. Media and program start at once (both only hand
+// the work to the desktop); the e-mail and the web post, which wait on a
+// peer, run in that order on a thread of their own per ringing, so neither
+// the heartbeat nor the window waits for them.
+class CActionRunner : public IActionRunner {
+ public:
+  // How long the program's end waits for network actions still running
+  // before it cancels them.
+  static constexpr int kStopWaitMs = 3000;
+
+  explicit CActionRunner(int nStopWaitMs = kStopWaitMs);
+  // Waits for running network actions (bounded), then ends them; their
+  // reports are dropped.
+  ~CActionRunner() override;
+  CActionRunner(const CActionRunner&) = delete;
+  CActionRunner& operator=(const CActionRunner&) = delete;
+
+  void Start(const void* pKey, const CActions& actions, std::uint32_t dwActions,
+             Failed failed) override;
+  bool IsRunning(const void* pKey) const override;
+  int RunningCount() const;
+  // True when no network action is left running within nMs.
+  bool WaitForAll(int nMs);
+
+  struct Shared;
+
+ private:
+  std::shared_ptr<Shared> m_pShared;
+  int m_nStopWaitMs;
+};
