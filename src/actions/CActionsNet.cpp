@@ -16,8 +16,15 @@ bool CActions::SendEmail(QString& strError) const
   LoadSettings(values);
   const CActionsNetConfig& config = ActionsNetConfig();
   CSMTPConnection conn(values.m_strSMTPServer, QString(), config.nSmtpPort, config.nSmtpWatchdogMs);
-  if (!conn.Init() || conn.SendMessage(m_msg) < 0) {
-    strError = conn.GetError();
+  // Only a whole exchange (the final "." accepted) counts as sent; a peer
+  // that falls silent or closes on the way answers nothing, and that is a
+  // failure too.
+  if (!conn.Init() || conn.SendMessage(m_msg) != 1) {
+    strError = conn.GetError().trimmed().isEmpty()
+                   ? QStringLiteral("The mail server %1 stopped answering before it accepted "
+                                    "the message.")
+                         .arg(values.m_strSMTPServer)
+                   : conn.GetError();
     return false;
   }
   return true;

@@ -96,14 +96,16 @@ TEST_F(ActionsNet, NoServerGivesTheConnectText)
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(ActionsNet, SilentServerCountsAsSentAndShowsNothing)
+TEST_F(ActionsNet, SilentServerIsAFailureThatSaysSo)
 {
   ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("250 hello\r\n")});
   ActionsNetConfig().nSmtpPort = server.Port();
   CActions actions = EmailAction();
   QString strError;
-  EXPECT_TRUE(actions.SendEmail(strError));
+  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_EQ(strError, QStringLiteral("The mail server 127.0.0.1 stopped answering before it "
+                                     "accepted the message."));
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 

@@ -1,23 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
+#include <stdexcept>
 
+#include "../actions/NetPeers.h"
+#include "CommandIds.h"
 #include "DialogNotice.h"
 #include "TestEnv.h"
+#include "actions/CActionsNet.h"
 #include "model/CAlarmInfo.h"
+#include "model/CAlarmRegValues.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
-#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
 
 namespace {
@@ -155,6 +164,96 @@ TEST_F(ViewFiring, FlashTicksAlternateTheTrayIcon)
   pView->StopAlarmSound();
   EXPECT_FALSE(pView->Timers().IsRunning(TIMER_FLASH));
   EXPECT_EQ(pView->Firing().Recorder().m_strTip, "In Sync");
+}
+
+}  // namespace
+
+namespace {
+
+// The real action runner and a peer that greets and then says nothing: the
+// heartbeat goes on while the mail waits, the next alarm rings on time, and
+// the failure is shown without a modal loop, holding nothing up.
+TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage)
+{
+  netpeers::ScriptedServer server({netpeers::ScriptedServer::Send("220 ready\r\n"),
+                                   netpeers::ScriptedServer::Pause(1500),
+                                   netpeers::ScriptedServer::CloseNow()});
+  CAlarmRegValues values;
+  LoadSettings(values);
+  values.m_strSMTPServer = QStringLiteral("127.0.0.1");
+  SaveSettings(values);
+  ActionsNetConfig().nSmtpPort = server.Port();
+
+  CAlarmInfo* pMail = doc.AddAlarm(Item(TYPE_ALARM, kNow, ACTION_EMAIL, "Send report"));
+  pMail->m_actions.m_msg.m_strToAddress = QStringLiteral("boss@example.com");
+  CAlarmInfo* pLater = doc.AddAlarm(Item(TYPE_ALARM, kNow + 10, ACTION_POPUP, "Later"));
+  CAlarmInfo* pLast = doc.AddAlarm(Item(TYPE_ALARM, kNow + 20, ACTION_POPUP, "Last"));
+  QStringList shown;
+  bool bMailRunning = false;
+  platform::SetModalHook([&](QDialog& dlg) {
+    shown << platform::GetDlgItemText(&dlg, IDC_ALARM_DESCRIPTION);
+    bMailRunning = pView->Firing().Actions().IsRunning(pMail);
+    dlg.reject();
+    return dlg.result();
+  });
+
+  pView->OnTimer(TIMER_CHECK);
+  EXPECT_TRUE(pMail->IsComplete());  // rang and moved on at once
+  EXPECT_TRUE(pView->Firing().Actions().IsRunning(pMail));
+  testenv::AdvanceNow(10);
+  pView->OnTimer(TIMER_CHECK);
+  EXPECT_EQ(shown, QStringList{"Later"});
+  EXPECT_TRUE(bMailRunning);
+  EXPECT_TRUE(pLater->IsComplete());
+
+  // The failure arrives as a message nobody has to answer, and marks the row.
+  platform::SetMessageBoxHook({});
+  QMessageBox* pBox = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+            pBox = b;
+        }
+        return pBox != nullptr;
+      },
+      10000));
+  EXPECT_FALSE(pBox->isModal());
+  EXPECT_FALSE(pBox->text().isEmpty());
+  EXPECT_TRUE(pMail->m_strActionError.startsWith("E-mail: "))
+      << pMail->m_strActionError.toStdString();
+  QTreeWidgetItem* pRow = RowOf(*pView, pMail);
+  ASSERT_NE(pRow, nullptr);
+  EXPECT_EQ(pRow->data(3, Qt::ToolTipRole).toString(), pMail->m_strActionError);
+  EXPECT_FALSE(pRow->data(3, Qt::DecorationRole).value<QIcon>().isNull());
+
+  testenv::AdvanceNow(10);
+  pView->OnTimer(TIMER_CHECK);
+  EXPECT_EQ(shown, (QStringList{"Later", "Last"}));
+  EXPECT_TRUE(pLast->IsComplete());
+  EXPECT_TRUE(pBox->isVisible());
+  pBox->close();
+  ActionsNetConfig() = CActionsNetConfig();
+}
+
+TEST_F(ViewFiring, AnEditDialogThatThrowsLeavesTheHeartbeatFree)
+{
+  CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow, 0, "A note"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 5, ACTION_POPUP, "Next"));
+  pView->SelectRow(pView->RowIndexOf(pNote));
+  platform::SetModalHook([](QDialog&) -> int { throw std::runtime_error("broken dialog"); });
+  EXPECT_THROW(pView->OnCommand(ID_MODIFY), std::runtime_error);
+  EXPECT_FALSE(pView->IsBusy());
+
+  int nNotices = 0;
+  platform::SetModalHook([&](QDialog& dlg) {
+    ++nNotices;
+    dlg.reject();
+    return dlg.result();
+  });
+  testenv::AdvanceNow(5);
+  pView->OnTimer(TIMER_CHECK);
+  EXPECT_EQ(nNotices, 1);
 }
 
 }  // namespace

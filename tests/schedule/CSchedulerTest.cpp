@@ -5,14 +5,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <stdexcept>
 
 #include "TestEnv.h"
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
-#include "platform/MessageBox.h"
-#include "schedule/CRingloxDoc.h"
 #include "platform/BusyCounter.h"
+#include "platform/MessageBox.h"
 #include "schedule/CActionRunner.h"
+#include "schedule/CRingloxDoc.h"
 #include "schedule/CScheduler.h"
 
 namespace {
@@ -324,10 +325,9 @@ TEST_F(SchedulerTest, OneFiringRunsItsStepsInOrderAndAFailingActionNeverStopsThe
   // The actions start at the ringing, before the notice; failures are shown
   // without holding anything up.
   const Log expected = {
-      "sound 0",         "flash 1",          "ontop 1",     "action 2",
-      "action 4",        "action 32",        "action 64",   "message it broke",
-      "message it broke", "activate",        "notice Wake", "ontop 0",
-      "sound off",       "flash 0",          "tray 166 In Sync",
+      "sound 0",     "flash 1",   "ontop 1",          "action 2",         "action 4",
+      "action 32",   "action 64", "message it broke", "message it broke", "activate",
+      "notice Wake", "ontop 0",   "sound off",        "flash 0",          "tray 166 In Sync",
   };
   EXPECT_EQ(log, expected);
   EXPECT_EQ(doc.GetAlarms().front()->m_strActionError, "Media: it broke\nE-mail: it broke");
@@ -727,6 +727,55 @@ TEST(SchedulerActions, AFailingRealActionNeverStopsTheNext)
   EXPECT_EQ(f.readAll(), "second action\n");
   EXPECT_TRUE(doc.GetAlarms().front()->IsComplete());
   testenv::ResetNow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, ABusyScopeLeftByAThrowOrAnEarlyReturnLetsTheNextAlarmRing)
+{
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "Due"));
+  const auto leaveEarly = [&](bool bLeave) {
+    const platform::CBusyScope busy(State().m_busy);
+    if (bLeave)
+      return;
+    sched.CheckDue();
+  };
+  leaveEarly(true);
+  EXPECT_THROW(
+      {
+        const platform::CBusyScope outer(State().m_busy);
+        const platform::CBusyScope nested(State().m_busy);
+        sched.CheckDue();  // held: rings nothing
+        throw std::runtime_error("a dialog failed");
+      },
+      std::runtime_error);
+  EXPECT_EQ(Count("notice"), 0);
+  EXPECT_FALSE(State().m_busy.IsBusy());
+  sched.CheckDue();
+  EXPECT_EQ(Count("notice"), 1);
+}
+
+TEST_F(SchedulerTest, AFailureReportedLaterMarksTheItemAndALaterRingingClearsIt)
+{
+  runner.m_bDeferred = true;
+  runner.m_dwFailing = ACTION_EMAIL;
+  CAlarmInfo* p = Add(Item(TYPE_RECURRING, kAlarm, ACTION_EMAIL, "Mail"));
+  CAlarmInfo* pGone = Add(Item(TYPE_ALARM, kAlarm + 1, ACTION_EMAIL, "Gone"));
+  sched.CheckDue();
+  EXPECT_EQ(Count("action 32"), 2);
+  // Both reports come after the ringing; one item has been deleted meanwhile.
+  doc.RemoveAlarm(pGone);
+  runner.Report();
+  EXPECT_EQ(p->m_strActionError, "E-mail: it broke");
+  EXPECT_EQ(window.m_updated, std::vector<CAlarmInfo*>{p});
+  EXPECT_EQ(Count("message it broke"), 2);
+  // The next ringing starts afresh.
+  runner.m_dwFailing = 0;
+  testenv::AdvanceNow(kDay);
+  sched.CheckDue();
+  EXPECT_TRUE(p->m_strActionError.isEmpty());
 }
 
 }  // namespace
