@@ -1,5 +1,7 @@
 #include "schedule/CScheduler.h"
 
+#include <QDebug>
+
 #include "model/AppServices.h"
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
@@ -170,8 +172,9 @@ void CScheduler::OnActionFailed(const CAlarmInfo* pKey, std::uint32_t nAction,
       break;
     }
   }
+  const QString strLine = ActionName(nAction) + QStringLiteral(": ") + strError.trimmed();
+  qWarning().noquote() << QStringLiteral("ringlox: an action failed:") << strLine;
   if (pItem) {
-    const QString strLine = ActionName(nAction) + QStringLiteral(": ") + strError.trimmed();
     if (!pItem->m_strActionError.isEmpty())
       pItem->m_strActionError += u'\n';
     pItem->m_strActionError += strLine;

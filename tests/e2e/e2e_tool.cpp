@@ -2,7 +2,11 @@
 // alarm file back.
 //   ringlox_e2e_tool seed         short default amounts, no sound
 //   ringlox_e2e_tool read FILE    one line per item
+//   ringlox_e2e_tool add FILE SECONDS FLAGS DESCRIPTION [TO]
+//                                 a one-time alarm due SECONDS from now with
+//                                 the action flags (1 popup, 32 e-mail to TO)
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
 #include "Strings.h"
@@ -49,6 +53,22 @@ int Read(const QString& strPath)
   return 0;
 }
 
+int Add(const QStringList& args)
+{
+  CRingloxDoc doc;
+  if (QFile::exists(args[2]) && !doc.OpenFile(args[2]))
+    return 1;
+  doc.m_nFileVersion = 3;
+  doc.SetPathName(args[2]);
+  CAlarmInfo item(args[5], TYPE_ALARM);
+  item.m_timeAlarm = CTime(CTime::GetCurrentTime().GetTime() + args[3].toLongLong());
+  item.m_actions.m_dwFlags = args[4].toUInt();
+  if (args.size() > 6)
+    item.m_actions.m_msg.m_strToAddress = args[6];
+  doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(item));
+  return doc.SaveAlarms() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +81,8 @@ int main(int argc, char** argv)
     return Seed();
   if (args.size() == 3 && args[1] == QLatin1String("read"))
     return Read(args[2]);
+  if (args.size() >= 6 && args[1] == QLatin1String("add"))
+    return Add(args);
   std::fprintf(stderr, "usage: %s seed | read FILE\n", argv[0]);
   return 2;
 }
