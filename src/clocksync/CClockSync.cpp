@@ -36,46 +36,67 @@ std::int64_t CClockSync::ServerSecondsToUnix(std::uint32_t nServerSeconds)
   return static_cast<std::uint32_t>(nServerSeconds + 2085978496u);
 }
 
-bool CClockSync::SyncClock(const QString& strHostIn)
+QString CClockSync::HostOf(const QString& strHost)
 {
-  QString strHost = strHostIn;
-  if (strHost.isEmpty()) {
-    CAlarmRegValues values;
-    LoadSettings(values);
-    strHost = values.m_strTimeServer;
-  }
+  if (!strHost.isEmpty())
+    return strHost;
+  CAlarmRegValues values;
+  LoadSettings(values);
+  return values.m_strTimeServer;
+}
 
+bool CClockSync::CheckTimeZone()
+{
   if (platform::QueryTimeZone(platform::NowSeconds()).nState == platform::TimeZoneInfo::Failed) {
     Show(QStringLiteral("Unable to determine Time Zone"));
     return false;
   }
+  return true;
+}
 
-  const QString strNoConnect = QStringLiteral("Unable to Connect to %1").arg(strHost);
+bool CClockSync::SyncClock(const QString& strHostIn)
+{
+  const QString strHost = HostOf(strHostIn);
+  return CheckTimeZone() && ApplyTime(FetchTime(strHost));
+}
+
+CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
+{
+  Reply reply;
   platform::CBlockingSocket sock;
   sock.SetTimeout(m_nTimeoutMs);
   if (!sock.Create() || !sock.ConnectTo(strHost, m_nPort)) {
-    Show(strNoConnect);
-    return false;
+    reply.strError = QStringLiteral("Unable to Connect to %1").arg(strHost);
+    return reply;
   }
   // The server speaks first; TCP may hand the four bytes over in pieces.
-  unsigned char reply[4] = {};
+  unsigned char bytes[4] = {};
   int nGot = 0;
   while (nGot < 4) {
-    const int n = sock.Receive(reinterpret_cast<char*>(reply) + nGot, 4 - nGot);
+    const int n = sock.Receive(reinterpret_cast<char*>(bytes) + nGot, 4 - nGot);
     if (n <= 0)
       break;
     nGot += n;
   }
   sock.Close();
   if (nGot < 4) {
-    Show(QStringLiteral("No time received from %1").arg(strHost));
+    reply.strError = QStringLiteral("No time received from %1").arg(strHost);
+    return reply;
+  }
+  const std::uint32_t nNumber = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
+                                (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+  reply.nSeconds = ServerSecondsToUnix(nNumber);
+  reply.bOk = true;
+  return reply;
+}
+
+bool CClockSync::ApplyTime(const Reply& reply)
+{
+  if (!reply.bOk) {
+    Show(reply.strError);
     return false;
   }
-
-  const std::uint32_t nNumber = (std::uint32_t(reply[0]) << 24) | (std::uint32_t(reply[1]) << 16) |
-                                (std::uint32_t(reply[2]) << 8) | std::uint32_t(reply[3]);
-  const std::int64_t seconds = ServerSecondsToUnix(nNumber);
-
+  const std::int64_t seconds = reply.nSeconds;
   // The server's time as local calendar fields, then back to UTC through
   // the zone bias, as the clock is set in UTC. The bias is the one in force
   // at the server's time: a clock that is wrong across a daylight-saving

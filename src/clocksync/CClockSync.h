@@ -18,8 +18,26 @@ class CClockSync {
   }
   virtual ~CClockSync() = default;
 
-  // An empty host means the TimeServer setting.
+  // An empty host means the TimeServer setting. Blocks for the exchange;
+  // the program runs the three steps below instead, the middle one off the
+  // interface thread.
   bool SyncClock(const QString& strHost);
+
+  // What the server said: its time, or the message that says why not.
+  struct Reply {
+    bool bOk = false;
+    std::int64_t nSeconds = 0;  // seconds since 1970
+    QString strError;
+  };
+  // The host the sync uses: strHost, or the TimeServer setting when empty.
+  static QString HostOf(const QString& strHost);
+  // Shows "Unable to determine Time Zone" and returns false when the zone
+  // cannot be read.
+  static bool CheckTimeZone();
+  // The network part alone: shows nothing, safe on any thread.
+  Reply FetchTime(const QString& strHost) const;
+  // Sets the clock to the reply (or shows its error), and says so.
+  static bool ApplyTime(const Reply& reply);
 
   // The server's 32-bit count of seconds since 1900 as seconds since 1970,
   // modulo 2^32 so that values after the 2036 wrap land before 2106.

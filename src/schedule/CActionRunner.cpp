@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "model/CActions.h"
 #include "platform/BlockingSocket.h"
@@ -20,12 +22,12 @@ struct CActionRunner::Shared {
 namespace {
 using Shared = CActionRunner::Shared;
 
-// Hands a failure to the interface thread; called with the lock held, so
-// that a runner being destroyed cannot miss it or see it late.
+// Hands a failure to the interface thread, as the network ones arrive: a
+// report never runs inside the ringing that started the action.
 void PostFailure(const std::shared_ptr<Shared>& pShared, const IActionRunner::Failed& failed,
                  std::uint32_t nAction, const QString& strError)
 {
-  if (!pShared->bAlive || !failed)
+  if (!failed)
     return;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
@@ -70,35 +72,57 @@ void CActionRunner::Start(const void* pKey, const CActions& actions, std::uint32
     if (!(dwActions & nAction))
       continue;
     const bool bOk = nAction == ACTION_MEDIA ? copy.PlayMedia() : copy.RunProgram();
-    if (!bOk) {
-      std::lock_guard lock(m_pShared->mutex);
+    if (!bOk)
       PostFailure(m_pShared, failed, nAction, LocalFailure(copy, nAction));
-    }
   }
 
   const std::uint32_t dwNet = dwActions & (ACTION_EMAIL | ACTION_WEB);
-  if (!dwNet || IsRunning(pKey))
+  if (!dwNet)
     return;
-  {
-    std::lock_guard lock(m_pShared->mutex);
-    m_pShared->running.insert(pKey);
-  }
-  std::thread([pShared = m_pShared, pKey, copy, dwNet, failed] {
+  RunInBackground(pKey, [copy, dwNet, failed]() -> std::function<void()> {
+    // Failures are reported in the actions' order, once all have run.
+    std::vector<std::pair<std::uint32_t, QString>> failures;
     for (std::uint32_t nAction : {ACTION_EMAIL, ACTION_WEB}) {
       if (!(dwNet & nAction))
         continue;
       QString strError;
       const bool bOk =
           nAction == ACTION_EMAIL ? copy.SendEmail(strError) : copy.PostToWeb(strError);
-      if (!bOk) {
-        std::lock_guard lock(pShared->mutex);
-        PostFailure(pShared, failed, nAction, strError);
-      }
+      if (!bOk)
+        failures.emplace_back(nAction, strError);
     }
+    if (failures.empty() || !failed)
+      return {};
+    return [failures, failed] {
+      for (const auto& [nAction, strError] : failures) failed(nAction, strError);
+    };
+  });
+}
+
+bool CActionRunner::RunInBackground(const void* pKey, Work work)
+{
+  {
+    std::lock_guard lock(m_pShared->mutex);
+    if (m_pShared->running.count(pKey))
+      return false;
+    m_pShared->running.insert(pKey);
+  }
+  std::thread([pShared = m_pShared, pKey, work = std::move(work)] {
+    std::function<void()> then = work();
     std::lock_guard lock(pShared->mutex);
+    if (then && pShared->bAlive) {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [pShared, then] {
+            if (pShared->bAlive)
+              then();
+          },
+          Qt::QueuedConnection);
+    }
     pShared->running.erase(pShared->running.find(pKey));
     pShared->done.notify_all();
   }).detach();
+  return true;
 }
 
 bool CActionRunner::IsRunning(const void* pKey) const

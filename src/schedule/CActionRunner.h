@@ -1,5 +1,5 @@
 #pragma once
-#include <QObject>
+#include <functional>
 #include <memory>
 
 #include "schedule/CScheduler.h"
@@ -24,6 +24,11 @@ class CActionRunner : public IActionRunner {
   void Start(const void* pKey, const CActions& actions, std::uint32_t dwActions,
              Failed failed) override;
   bool IsRunning(const void* pKey) const override;
+  // Runs work on a thread of its own; the function it returns then runs on
+  // the interface thread (not at all once the runner is gone). False, and
+  // nothing runs, while work of the same key is still running.
+  using Work = std::function<std::function<void()>()>;
+  bool RunInBackground(const void* pKey, Work work);
   int RunningCount() const;
   // True when no network action is left running within nMs.
   bool WaitForAll(int nMs);

@@ -28,6 +28,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
+#include "schedule/CViewFiring.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
@@ -570,13 +571,20 @@ void CRingloxView::OnSyncClock()
       platform::MessageBox(window(), QStringLiteral("Unable to Sync Clock - not connected"));
       return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-      CClockSync sync;
-      sync.SyncClock(QString());
-    }
-    OnDocumentChanged();
-    QApplication::restoreOverrideCursor();
+    if (!CClockSync::CheckTimeZone())
+      return;
+    // The exchange runs off the interface thread, so alarms ring and the
+    // window answers while a server takes its time; its outcome is shown
+    // when it comes. A second Sync Clock meanwhile starts nothing.
+    static const char kSyncKey = 0;
+    const QString strHost = values.m_strTimeServer;
+    Firing().Actions().RunInBackground(&kSyncKey, [this, strHost]() -> std::function<void()> {
+      const CClockSync::Reply reply = CClockSync().FetchTime(strHost);
+      return [this, reply] {
+        CClockSync::ApplyTime(reply);
+        OnDocumentChanged();
+      };
+    });
     return;
   }
 }
