@@ -53,15 +53,21 @@ CActionRunner::CActionRunner(int nStopWaitMs)
 
 CActionRunner::~CActionRunner()
 {
-  if (!WaitForAll(m_nStopWaitMs)) {
-    // A peer still holds an exchange: end every blocking call, give the
-    // threads a moment to notice, and leave any that do not.
-    platform::CancelAllBlockingCalls();
-    WaitForAll(1000);
-    platform::ResetBlockingCallsCancel();
-  }
+  StopAll();
   std::lock_guard lock(m_pShared->mutex);
   m_pShared->bAlive = false;
+}
+
+bool CActionRunner::StopAll()
+{
+  if (WaitForAll(m_nStopWaitMs))
+    return true;
+  // A peer still holds an exchange: end every blocking call, give the
+  // threads a moment to notice, and leave any that do not.
+  platform::CancelAllBlockingCalls();
+  const bool bDone = WaitForAll(1000);
+  platform::ResetBlockingCallsCancel();
+  return bDone;
 }
 
 void CActionRunner::Start(const void* pKey, const CActions& actions, std::uint32_t dwActions,

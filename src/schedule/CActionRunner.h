@@ -32,6 +32,9 @@ class CActionRunner : public IActionRunner {
   int RunningCount() const;
   // True when no network action is left running within nMs.
   bool WaitForAll(int nMs);
+  // The program's end: waits the stop time for what runs, then cancels every
+  // blocking call and waits a second more. True when nothing is left.
+  bool StopAll();
 
   struct Shared;
 

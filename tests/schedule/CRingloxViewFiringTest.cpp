@@ -24,6 +24,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
+#include "schedule/CActionRunner.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
@@ -254,6 +255,39 @@ TEST_F(ViewFiring, AnEditDialogThatThrowsLeavesTheHeartbeatFree)
   testenv::AdvanceNow(5);
   pView->OnTimer(TIMER_CHECK);
   EXPECT_EQ(nNotices, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's end does not wait for a peer that holds an exchange: after
+// the stop time the blocking call is cancelled and the thread ends, although
+// the mail's own watchdog would wait a minute.
+TEST(ActionRunner, StopEndsANetworkActionThatAPeerHolds)
+{
+  netpeers::ScriptedServer server(
+      {netpeers::ScriptedServer::Send("220 ready\r\n"), netpeers::ScriptedServer::Pause(30000)});
+  CAlarmRegValues values;
+  LoadSettings(values);
+  values.m_strSMTPServer = QStringLiteral("127.0.0.1");
+  SaveSettings(values);
+  ActionsNetConfig().nSmtpPort = server.Port();
+  ActionsNetConfig().nSmtpWatchdogMs = 60000;
+  CActions actions;
+  CMsg msg;
+  msg.m_strToAddress = QStringLiteral("to@example.com");
+  actions.SetEmail(msg);
+
+  CActionRunner runner(200);
+  int nKey = 0;
+  runner.Start(&nKey, actions, ACTION_EMAIL, {});
+  EXPECT_TRUE(runner.IsRunning(&nKey));
+  runner.Start(&nKey, actions, ACTION_EMAIL, {});  // still running: not a second one
+  EXPECT_EQ(runner.RunningCount(), 1);
+  EXPECT_TRUE(runner.StopAll());
+  EXPECT_EQ(runner.RunningCount(), 0);
+  ActionsNetConfig() = CActionsNetConfig();
 }
 
 }  // namespace
