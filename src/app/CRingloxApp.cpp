@@ -111,17 +111,37 @@ bool HaveDisplay()
 
 // Command line
 
+QString CommandLineUsage()
+{
+  return QStringLiteral(
+      "Usage: ringlox [-r]\n"
+      "Ringlox Pro: reminders, alarms, countdowns, timers and notes.\n"
+      "\n"
+      "  -r, /r      remove the marker of a copy that ended without removing it, and exit\n"
+      "  -h, --help  show this help and exit\n");
+}
+
 void CMyCommandLineInfo::ParseParam(const QString& strParam, bool bFlag, bool /*bLast*/)
 {
-  if (bFlag && strParam == QLatin1String("r"))
+  if (!bFlag)
+    return;
+  if (strParam == QLatin1String("r"))
     m_bRemoveMarkers = true;
+  else if (strParam == QLatin1String("h") || strParam == QLatin1String("-help") ||
+           strParam == QLatin1String("?"))
+    m_bShowHelp = true;
+  else if (m_strUnknownSwitch.isEmpty())
+    m_strUnknownSwitch = QLatin1Char('-') + strParam;
 }
 
 void CMyCommandLineInfo::ParseCommandLine(const QStringList& args)
 {
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    const bool bFlag = a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1Char('/'));
+    // A leading "/" is a switch only in the classic "/r" and "/?"; otherwise
+    // it begins an absolute path.
+    const bool bSlashSwitch = a == QLatin1String("/r") || a == QLatin1String("/?");
+    const bool bFlag = (a.startsWith(QLatin1Char('-')) && a.size() > 1) || bSlashSwitch;
     ParseParam(bFlag ? a.mid(1) : a, bFlag, i == args.size() - 1);
   }
 }
@@ -146,6 +166,16 @@ int CRingloxApp::Run(int argc, char** argv)
   // so they need no display.
   CMyCommandLineInfo cmdInfo;
   cmdInfo.ParseCommandLine(args);
+  if (cmdInfo.m_bShowHelp) {
+    std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (!cmdInfo.m_strUnknownSwitch.isEmpty()) {
+    std::fprintf(stderr, "ringlox: unknown switch '%s'\n\n%s",
+                 cmdInfo.m_strUnknownSwitch.toLocal8Bit().constData(),
+                 CommandLineUsage().toLocal8Bit().constData());
+    return 2;
+  }
   const bool bNoWindow =
       cmdInfo.m_bRemoveMarkers || platform::GlobalFindAtom(LoadString(IDS_INSTANCE_MARKER));
   if (!bNoWindow && !HaveDisplay()) {

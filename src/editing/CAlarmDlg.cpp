@@ -33,9 +33,12 @@ void CAlarmDlg::DoDataExchange(CDataExchange& dx)
   DDX_Text(dx, IDC_ALARM_TIMEDATE, m_strTimeDate);
   DDX_Text(dx, IDC_ALARM_DESCRIPTION, m_strDescription);
   DDX_Radio(dx, IDC_ALARM_REMIND, m_nRemind);
-  // Checked whichever button is chosen: a disabled amount still counts.
-  DDX_Text(dx, IDC_ALARM_AMOUNT, m_nRemindAmt);
-  DDV_MinMaxUInt(dx, m_nRemindAmt, 1, 99);
+  // The amount counts only when reminding again: whatever is left in the
+  // disabled field must not hold up "Don't remind me again".
+  if (!dx.m_bSaveAndValidate || m_nRemind == 0) {
+    DDX_Text(dx, IDC_ALARM_AMOUNT, m_nRemindAmt);
+    DDV_MinMaxUInt(dx, m_nRemindAmt, 1, 99);
+  }
   DDX_CBIndex(dx, IDC_ALARM_UNITS, m_nRemindUnits);
   DDX_Check(dx, IDC_ALARM_REPLAY, m_bReplay);
 }

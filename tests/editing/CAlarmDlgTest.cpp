@@ -110,7 +110,7 @@ TEST(CAlarmDlg, RemindAgainReturnsTheChosenSpanAndEditedText)
   EXPECT_EQ(n.dlg.m_strDescription, "Call Anna back");
 }
 
-TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
+TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhenRemindingAgain)
 {
   struct Case {
     bool bRemind;
@@ -122,8 +122,7 @@ TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
       {true, "0", 5, "Please enter an integer between 1 and 99."},
       {true, "100", 5, "Please enter an integer between 1 and 99."},
       {true, "", 5, "Please enter a positive integer."},
-      {false, nullptr, 0, "Please enter an integer between 1 and 99."},
-      {false, nullptr, 250, "Please enter an integer between 1 and 99."},
+      {true, nullptr, 250, "Please enter an integer between 1 and 99."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -154,6 +153,32 @@ TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
     EXPECT_EQ(n.dlg.m_nRemindAmt, c.nProposed);
     EXPECT_EQ(n.dlg.m_nRemindUnits, -1);
     EXPECT_EQ(n.dlg.m_strDescription, "Call Anna");
+  }
+}
+
+// The amount field is disabled while "Don't remind me again" is chosen;
+// nothing in it may hold up that answer.
+TEST(CAlarmDlg, DontRemindIsAcceptedWhateverTheDisabledAmountHolds)
+{
+  struct Case {
+    const char* pszTyped;  // typed while reminding, then the choice is undone
+    unsigned nProposed;
+  } const cases[] = {{"0", 5}, {"", 5}, {"100", 5}, {nullptr, 0}, {nullptr, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.pszTyped ? c.pszTyped : "-") << " " << c.nProposed);
+    Notice n(c.nProposed);
+    if (c.pszTyped) {
+      n.Get<QRadioButton>(IDC_ALARM_REMIND)->click();
+      n.Get<QLineEdit>(IDC_ALARM_AMOUNT)->setText(c.pszTyped);
+      n.Get<QRadioButton>(IDC_ALARM_NOREMIND)->click();
+      ASSERT_FALSE(n.Get<QLineEdit>(IDC_ALARM_AMOUNT)->isEnabled());
+    }
+    n.PressOk();
+    EXPECT_TRUE(n.boxes.Calls().empty()) << n.boxes.Calls()[0].strText.toStdString();
+    EXPECT_FALSE(n.dlg.isVisible());
+    EXPECT_EQ(n.dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(n.dlg.m_nRemind, 1);
+    EXPECT_EQ(n.dlg.m_nRemindAmt, c.nProposed);  // the unread field changed nothing
   }
 }
 
