@@ -1,12 +1,21 @@
 #include "editing/CAlarmDlg.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "DialogNotice.h"
 #include "editing/SpanUnits.h"
 
 using namespace platform;
+
+namespace {
+QPointer<CAlarmDlg>& OpenNotice()
+{
+  static QPointer<CAlarmDlg> p;
+  return p;
+}
+}  // namespace
 
 CAlarmDlg::CAlarmDlg(QWidget* pParent, int nDefRemindUnits)
     : CDialog(g_dlgAlarm, pParent), m_nDefRemindUnits(nDefRemindUnits)
@@ -71,4 +80,28 @@ void CAlarmDlg::EnableRemindControls(bool bEnable)
     if (QWidget* w = GetDlgItem(nId))
       w->setEnabled(bEnable);
   }
+}
+
+void CAlarmDlg::showEvent(QShowEvent* pEvent)
+{
+  CDialog::showEvent(pEvent);
+  OpenNotice() = this;
+}
+
+void CAlarmDlg::hideEvent(QHideEvent* pEvent)
+{
+  CDialog::hideEvent(pEvent);
+  if (OpenNotice() == this)
+    OpenNotice() = nullptr;
+}
+
+bool CAlarmDlg::BringOpenNoticeToFront()
+{
+  CAlarmDlg* p = OpenNotice();
+  if (!p || !p->isVisible())
+    return false;
+  p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
+  p->raise();
+  p->activateWindow();
+  return true;
 }

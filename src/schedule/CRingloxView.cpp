@@ -387,8 +387,11 @@ void CRingloxView::ApplyOnTop(bool bOnTop)
   // Changing a window flag hides the window; show it again as it was.
   const bool bVisible = pMain->isVisible();
   pMain->setWindowFlag(Qt::WindowStaysOnTopHint, bOnTop);
-  if (bVisible)
+  if (bVisible) {
     pMain->show();
+    // The calendar (top-most itself) and any open dialog stay above it.
+    platform::RaiseOwnedDialogs(pMain);
+  }
 }
 
 void CRingloxView::CheckCommand(unsigned nId, bool bChecked)

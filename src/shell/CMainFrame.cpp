@@ -62,6 +62,9 @@ bool IsCheckable(unsigned nId)
 CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent), m_pDoc(pDoc), m_pView(new CRingloxView(pDoc, this))
 {
+  // Message boxes asked while no window is active still belong to the
+  // program's window.
+  platform::SetMainDialogOwner(this);
   // Only Exit ends the program; a closed notice or calendar while the window
   // is hidden must not.
   if (qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "DialogNotice.h"
 #include "editing/CAlarmDlg.h"
@@ -206,4 +208,41 @@ TEST(CAlarmDlg, TestCaptionBecomesTheTitle)
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "TEST - Changes have no effect");
   EXPECT_EQ(dlg.Item<QComboBox>(IDC_ALARM_UNITS)->currentIndex(), 0);
+}
+
+// The notice is a dialog window of the main window: it cannot be minimised
+// away (there is no button, and a minimise from the window manager is
+// undone), and whatever leads back to the program brings it to the front.
+TEST(CAlarmDlg, NoticeIsADialogWindowThatComesToTheFront)
+{
+  QWidget main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_FALSE(CAlarmDlg::BringOpenNoticeToFront());
+
+  CAlarmDlg dlg(&main, 0);
+  dlg.m_strDescription = "Ringing";
+  bool bChecked = false;
+  QTimer::singleShot(0, [&] {
+    const Qt::WindowFlags f = dlg.windowFlags();
+    EXPECT_EQ(dlg.windowType(), Qt::Dialog);
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), main.windowHandle());
+
+    dlg.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMinimized(), 2000);
+    // Another window got the focus; the notice is asked to the front.
+    main.activateWindow();
+    EXPECT_TRUE(CAlarmDlg::BringOpenNoticeToFront());
+    EXPECT_FALSE(dlg.isMinimized());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dlg, 2000);
+    bChecked = true;
+    dlg.reject();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(bChecked);
+  EXPECT_FALSE(CAlarmDlg::BringOpenNoticeToFront());  // closed: nothing to bring
 }
