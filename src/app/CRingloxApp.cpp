@@ -33,7 +33,11 @@ const QString kLegacyMarker =
     QStringLiteral("This string represents Ringlox Lite being currently loaded.");
 const QString kSchemeApps = QStringLiteral("AppEvents\\Schemes\\Apps");
 
+// The desktop's own sound and video types first; the Windows edition's
+// filters follow for files brought from there.
 const char* const kMediaFilter =
+    "Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;"
+    "*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|"
     "Media Files (all "
     "types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*."
     "m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audio Files "
@@ -43,7 +47,9 @@ const char* const kMediaFilter =
     "(*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft "
     "streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; "
     "*.midi; *.rmi|All Files (*.*)|*.*||";
+// "Programs" is every file with the execute bit (see nExecutableFilter).
 const char* const kProgramFilter =
+    "Programs|*|"
     "Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications "
     "(*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts "
     "(*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All "
@@ -451,5 +457,7 @@ QString CRingloxApp::ChooseFile(int nType)
                                           : nType == 4 ? kProgramFilter
                                                        : kAnyFilter);
   request.bMustExist = true;
+  if (nType == 4)
+    request.nExecutableFilter = 0;
   return platform::GetOpenFileName(m_pMainFrame, request);
 }
