@@ -24,6 +24,7 @@
 #include "clockhook/ClockMessages.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
@@ -342,9 +343,11 @@ bool CMainFrame::OnCommand(unsigned nId)
 void CMainFrame::OpenHelp()
 {
   const QString strPath = HelpPagePath();
-  if (strPath.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(strPath)))
+  if (strPath.isEmpty())
     platform::MessageBox(this, QStringLiteral("Unable to open the help page."), QString(),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  else
+    platform::OpenWithDesktopOrSay(this, QUrl::fromLocalFile(strPath));
 }
 
 void CMainFrame::SetAboutHook(AboutHook hook)

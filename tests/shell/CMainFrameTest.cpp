@@ -13,12 +13,14 @@
 #include <QTreeWidgetItem>
 
 #include "CommandIds.h"
+#include "HelpFiles.h"
 #include "Menus.h"
 #include "TestEnv.h"
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
 #include "model/CAlarmInfo.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
@@ -390,3 +392,14 @@ TEST_F(MainFrame, DroppedFileKeepsTheUnsavedChangesOfTheOpenList)
 }
 
 }  // namespace
+
+// F1 with nothing to open the help page says what could not be opened.
+TEST_F(MainFrame, HelpWithNoOpenerNamesThePage)
+{
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
+  ASSERT_FALSE(HelpPagePath().isEmpty());
+  EXPECT_TRUE(pFrame->OnCommand(ID_HELP));
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, platform::NoOpenerText(HelpPagePath()));
+}
