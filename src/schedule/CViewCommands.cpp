@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "CommandIds.h"
 #include "Menus.h"
@@ -599,16 +601,39 @@ void CRingloxView::PrintPage(QPainter& painter) const
   const QFontMetrics fm(painter.font(), painter.device());
   const int x = 4 * fm.maxWidth();
   const int nLine = fm.height();
-  int y = 4 * nLine;
+  const int yTop = 4 * nLine;
+  // The same margins all round; a page too small for them still gets text.
+  const int nWidth = std::max(painter.device()->width() - 2 * x, 8 * fm.maxWidth());
+  const int yBottom = std::max(painter.device()->height() - yTop, yTop + nLine);
+  auto* pPages = dynamic_cast<QPagedPaintDevice*>(painter.device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  int y = yTop;
   for (const auto& pItem : m_pDoc->GetAlarms()) {
-    QString strLine = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
+    QString strText = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
     if (pItem->GetType() == TYPE_TIMER)
-      strLine += AppServices().FormatDuration(pItem->GetElapsed());
+      strText += AppServices().FormatDuration(pItem->GetElapsed());
     else
-      strLine += pItem->GetTimeDateText();
-    strLine += QLatin1Char(' ') + pItem->GetDescription();
-    painter.drawText(QPoint(x, y + fm.ascent()), strLine);
-    y += nLine;
+      strText += pItem->GetTimeDateText();
+    strText += QLatin1Char(' ') + pItem->GetDescription();
+    strText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Each line of the description on its own, wrapped within the page,
+    // and the list goes on over as many pages as it needs.
+    for (const QString& strParagraph : strText.split(QLatin1Char('\n'))) {
+      QTextLayout layout(strParagraph, painter.font(), painter.device());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(nWidth);
+      layout.endLayout();
+      for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (y + nLine > yBottom && y > yTop && pPages && pPages->newPage())
+          y = yTop;
+        line.draw(&painter, QPointF(x, y - line.y()));
+        y += nLine;
+      }
+    }
   }
 }
 
