@@ -42,28 +42,6 @@ CRingloxView::OptionsHook& Options()
   return hook;
 }
 
-int TaskbarCode(unsigned nId)
-{
-  switch (nId) {
-    case ID_ADJUST_DATETIME:
-      return TASKBAR_ADJUST_DATETIME;
-    case ID_CASCADE_WINDOWS:
-      return TASKBAR_CASCADE;
-    case ID_TILE_HORIZONTALLY:
-      return TASKBAR_TILE_HORIZONTALLY;
-    case ID_TILE_VERTICALLY:
-      return TASKBAR_TILE_VERTICALLY;
-    case ID_MINIMIZE_ALL:
-      return TASKBAR_MINIMIZE_ALL;
-    case ID_TASKBAR_PROPERTIES:
-      return TASKBAR_PROPERTIES;
-    case ID_TASK_MANAGER:
-      return TASKBAR_TASK_MANAGER;
-    default:
-      return 0;
-  }
-}
-
 // Dialog values that cannot be placed in time (a date before 1900) leave the
 // item as it was.
 template <class F>
@@ -120,7 +98,7 @@ bool CRingloxView::HandlesCommand(unsigned nId) const
     case ID_FILE_PRINT_SETUP:
       return true;
     default:
-      return TaskbarCode(nId) != 0;
+      return TaskbarCodeOfCommand(nId) != 0;
   }
 }
 
@@ -149,6 +127,8 @@ bool CRingloxView::IsCommandEnabled(unsigned nId) const
     case ID_RESET_TIMER:
       return bTimer;
     default:
+      if (const int nCode = TaskbarCodeOfCommand(nId))
+        return TaskbarCommandUnavailableReason(nCode).isEmpty();
       return true;
   }
 }
@@ -244,7 +224,7 @@ bool CRingloxView::OnCommand(unsigned nId)
       OnFilePrintSetup();
       break;
     default:
-      PostTaskbarCommand(TaskbarCode(nId));
+      PostTaskbarCommand(TaskbarCodeOfCommand(nId));
       break;
   }
   emit commandStateChanged();

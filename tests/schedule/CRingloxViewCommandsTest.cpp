@@ -466,7 +466,7 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
   }
   // Commands needing no selection are always there.
   for (unsigned nId : {unsigned(ID_NEW_ALARM), unsigned(ID_EDIT_FIND), unsigned(ID_FIND_NEXT),
-                       unsigned(ID_VIEW_ALL), unsigned(ID_CALENDAR), unsigned(ID_TASK_MANAGER)})
+                       unsigned(ID_VIEW_ALL), unsigned(ID_CALENDAR)})
     EXPECT_TRUE(pView->IsCommandEnabled(nId)) << nId;
   EXPECT_FALSE(pView->HandlesCommand(ID_APP_EXIT));
   EXPECT_FALSE(pView->OnCommand(ID_APP_EXIT));

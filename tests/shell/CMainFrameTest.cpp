@@ -210,8 +210,42 @@ TEST_F(MainFrame, ClockClicksFollowTheMessageContract)
   SendClock(WM_RBUTTONUP);
   ASSERT_NE(pFrame->Tray().PopupMenu(), nullptr);
   EXPECT_TRUE(TrayAction(ID_CALENDAR)->font().bold());
-  TrayAction(ID_TASK_MANAGER)->trigger();
-  EXPECT_EQ(commands.back(), unsigned(ID_TASK_MANAGER));
+  TrayAction(ID_OPEN)->trigger();
+  EXPECT_EQ(commands.back(), unsigned(ID_OPEN));
+}
+
+// Commands this desktop cannot carry out are greyed and say why, instead
+// of doing nothing when chosen.
+TEST_F(MainFrame, ClockMenuGreysTheTaskbarCommandsNothingHereCanDo)
+{
+  QTemporaryDir bin;
+  qputenv("PATH", bin.path().toLocal8Bit());
+  SendClock(WM_RBUTTONUP);
+  ASSERT_NE(pFrame->Tray().PopupMenu(), nullptr);
+  for (unsigned nId :
+       {ID_CASCADE_WINDOWS, ID_TILE_HORIZONTALLY, ID_TILE_VERTICALLY, ID_MINIMIZE_ALL,
+        ID_TASK_MANAGER, ID_ADJUST_DATETIME, ID_TASKBAR_PROPERTIES}) {
+    QAction* pAction = TrayAction(nId);
+    ASSERT_NE(pAction, nullptr) << nId;
+    EXPECT_FALSE(pAction->isEnabled()) << nId;
+    EXPECT_FALSE(pAction->toolTip().isEmpty()) << nId;
+  }
+  EXPECT_TRUE(TrayAction(ID_TASK_MANAGER)->toolTip().contains("gnome-system-monitor"));
+  EXPECT_TRUE(TrayAction(ID_MINIMIZE_ALL)->toolTip().contains("wmctrl"));
+  EXPECT_TRUE(TrayAction(ID_OPEN)->isEnabled());
+  EXPECT_FALSE(pFrame->GetActiveView()->IsCommandEnabled(ID_CASCADE_WINDOWS));
+
+  // With a window manager tool installed, its command comes alive.
+  QFile tool(bin.filePath("wmctrl"));
+  ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+  tool.close();
+  ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+  pFrame->Tray().PopupMenu()->close();
+  SendClock(WM_RBUTTONUP);
+  ASSERT_NE(TrayAction(ID_MINIMIZE_ALL), nullptr);
+  EXPECT_TRUE(TrayAction(ID_MINIMIZE_ALL)->isEnabled());
+  EXPECT_FALSE(TrayAction(ID_CASCADE_WINDOWS)->isEnabled());
+  EXPECT_TRUE(pFrame->GetActiveView()->IsCommandEnabled(ID_MINIMIZE_ALL));
 }
 
 TEST_F(MainFrame, TrayKeepsOnlyTheTipAndAsksTheClockToRefresh)
