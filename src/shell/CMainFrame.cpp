@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +84,7 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   // saved; a client-area place would come back one title bar lower each start.
   move(rc.left, rc.top);
   resize(rc.right - rc.left, rc.bottom - rc.top);
+  const bool bFirstStart = !HasStoredWindowPos();
 
   setWindowTitle(LoadString(AFX_IDS_APP_TITLE));
   InitIconResources();
@@ -95,6 +97,8 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   CreateToolBar();
   CreateStatusBar();
   CreateAccelerators();
+  if (bFirstStart)
+    FitFirstStart();
 
   m_tray.Create(this, clockhook::WM_TRAY_CALLBACK, LoadString(AFX_IDS_APP_TITLE), kTrayIdle,
                 IDR_TRAY_MENU);
@@ -338,6 +342,26 @@ bool CMainFrame::OnCommand(unsigned nId)
   if (m_pView)
     UpdateCommandUI();
   return bHandled;
+}
+
+void CMainFrame::FitFirstStart()
+{
+  // Wide enough for every column's text, within the screen's work area.
+  const int nWidth = m_pView->FirstStartWidth() + 16;
+  int nHeight = height();
+  const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pScreen) {
+    resize(std::max(nWidth, width()), nHeight);
+    return;
+  }
+  const QRect rcWork = pScreen->availableGeometry();
+  // Room for the title bar and the frame the window manager adds.
+  const int nMaxWidth = rcWork.width() - 2 * 16;
+  const int nMaxHeight = rcWork.height() - 2 * 40;
+  const QSize size(std::min(std::max(nWidth, width()), nMaxWidth), std::min(nHeight, nMaxHeight));
+  resize(size);
+  move(std::clamp(x(), rcWork.left(), std::max(rcWork.left(), rcWork.right() - size.width() - 16)),
+       std::clamp(y(), rcWork.top(), std::max(rcWork.top(), rcWork.bottom() - size.height() - 40)));
 }
 
 void CMainFrame::OpenHelp()

@@ -894,8 +894,9 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
   QTest::keyClick(pView, Qt::Key_Up);
   EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
+  // In the first column: the row may be wider than the view.
   QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    pView->visualItemRect(pView->RowOf(pRunning)).center());
+                    QPoint(10, pView->visualItemRect(pView->RowOf(pRunning)).center().y()));
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
 }
 

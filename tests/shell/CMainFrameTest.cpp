@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,8 @@
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
+#include "model/AppServices.h"
+#include "model/CActions.h"
 #include "model/CAlarmInfo.h"
 #include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
@@ -436,4 +441,72 @@ TEST_F(MainFrame, HelpWithNoOpenerNamesThePage)
   EXPECT_TRUE(pFrame->OnCommand(ID_HELP));
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].strText, platform::NoOpenerText(HelpPagePath()));
+}
+
+// The first start: every column wide enough for its text at the interface
+// font, the whole list in view, the window within the screen's work area.
+TEST_F(MainFrame, FirstStartShowsEveryColumnsTextWithinTheScreen)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  const QFontMetrics fm = pView->fontMetrics();
+  const CTime t(2026, 9, 30, 22, 59, 59);
+  CActions actions;
+  actions.m_dwFlags = ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM;
+  const QString texts[4] = {AppServices().FormatDate(t, false),
+                            AppServices().FormatTime(t, false, true), "Description",
+                            actions.GetSummary()};
+  for (int i = 0; i < 4; ++i) EXPECT_GT(pView->columnWidth(i), fm.horizontalAdvance(texts[i])) << i;
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  EXPECT_EQ(pView->horizontalScrollBar()->maximum(), 0);
+  const QRect rcWork = pFrame->screen()->availableGeometry();
+  EXPECT_TRUE(rcWork.contains(pFrame->frameGeometry()))
+      << pFrame->frameGeometry().width() << "x" << pFrame->frameGeometry().height();
+}
+
+TEST_F(MainFrame, TheDescriptionTakesTheRoomAndTheSortedColumnShowsIt)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  int w[4];
+  for (int i = 0; i < 4; ++i) w[i] = pView->columnWidth(i);
+  pFrame->resize(pFrame->width() + 120, pFrame->height());
+  QTRY_COMPARE(pView->columnWidth(2), w[2] + 120);
+  EXPECT_EQ(pView->columnWidth(0), w[0]);
+  EXPECT_EQ(pView->columnWidth(3), w[3]);
+
+  QHeaderView* pHeader = pView->header();
+  EXPECT_TRUE(pHeader->isSortIndicatorShown());
+  EXPECT_EQ(pHeader->sortIndicatorSection(), 0);
+  for (int nClicks = 0; nClicks < 2; ++nClicks) {
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                      QPoint(pHeader->sectionViewportPosition(2) + 5, pHeader->height() / 2));
+    EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
+    EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);  // the sort is ascending
+  }
+}
+
+// A right click on a row must not scroll the list sideways to the cell.
+TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  CAlarmInfo* pNote = doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  pFrame->show();
+  pFrame->resize(260, 300);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  QTRY_VERIFY(pView->horizontalScrollBar()->maximum() > 0);
+  pView->horizontalScrollBar()->setValue(0);
+  const QRect rcRow = pView->visualItemRect(pView->RowOf(pNote));
+  // A cell that reaches past the right edge.
+  const QPoint pt(pView->viewport()->width() - 4, rcRow.center().y());
+  QTest::mousePress(pView->viewport(), Qt::RightButton, {}, pt);
+  QTest::mouseRelease(pView->viewport(), Qt::RightButton, {}, pt);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pView->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(pView->SelectedItem(), pNote);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* pMenu = qobject_cast<QMenu*>(w))
+      pMenu->close();
 }
