@@ -34,7 +34,11 @@ const QString kLegacyMarker =
     QStringLiteral("This string represents Ringlox Lite being currently loaded.");
 const QString kSchemeApps = QStringLiteral("AppEvents\\Schemes\\Apps");
 
+// The desktop's own sound and video types first; the Windows edition's
+// filters follow for files brought from there.
 const char* const kMediaFilter =
+    "Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;"
+    "*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|"
     "Media Files (all "
     "types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*."
     "m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audio Files "
@@ -44,7 +48,9 @@ const char* const kMediaFilter =
     "(*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft "
     "streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; "
     "*.midi; *.rmi|All Files (*.*)|*.*||";
+// "Programs" is every file with the execute bit (see nExecutableFilter).
 const char* const kProgramFilter =
+    "Programs|*|"
     "Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications "
     "(*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts "
     "(*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All "
@@ -112,17 +118,37 @@ bool HaveDisplay()
 
 // Command line
 
+QString CommandLineUsage()
+{
+  return QStringLiteral(
+      "Usage: ringlox [-r]\n"
+      "Ringlox Pro: reminders, alarms, countdowns, timers and notes.\n"
+      "\n"
+      "  -r, /r      remove the marker of a copy that ended without removing it, and exit\n"
+      "  -h, --help  show this help and exit\n");
+}
+
 void CMyCommandLineInfo::ParseParam(const QString& strParam, bool bFlag, bool /*bLast*/)
 {
-  if (bFlag && strParam == QLatin1String("r"))
+  if (!bFlag)
+    return;
+  if (strParam == QLatin1String("r"))
     m_bRemoveMarkers = true;
+  else if (strParam == QLatin1String("h") || strParam == QLatin1String("-help") ||
+           strParam == QLatin1String("?"))
+    m_bShowHelp = true;
+  else if (m_strUnknownSwitch.isEmpty())
+    m_strUnknownSwitch = QLatin1Char('-') + strParam;
 }
 
 void CMyCommandLineInfo::ParseCommandLine(const QStringList& args)
 {
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    const bool bFlag = a.startsWith(QLatin1Char('-')) || a.startsWith(QLatin1Char('/'));
+    // A leading "/" is a switch only in the classic "/r" and "/?"; otherwise
+    // it begins an absolute path.
+    const bool bSlashSwitch = a == QLatin1String("/r") || a == QLatin1String("/?");
+    const bool bFlag = (a.startsWith(QLatin1Char('-')) && a.size() > 1) || bSlashSwitch;
     ParseParam(bFlag ? a.mid(1) : a, bFlag, i == args.size() - 1);
   }
 }
@@ -147,6 +173,16 @@ int CRingloxApp::Run(int argc, char** argv)
   // so they need no display.
   CMyCommandLineInfo cmdInfo;
   cmdInfo.ParseCommandLine(args);
+  if (cmdInfo.m_bShowHelp) {
+    std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (!cmdInfo.m_strUnknownSwitch.isEmpty()) {
+    std::fprintf(stderr, "ringlox: unknown switch '%s'\n\n%s",
+                 cmdInfo.m_strUnknownSwitch.toLocal8Bit().constData(),
+                 CommandLineUsage().toLocal8Bit().constData());
+    return 2;
+  }
   const bool bNoWindow =
       cmdInfo.m_bRemoveMarkers || platform::GlobalFindAtom(LoadString(IDS_INSTANCE_MARKER));
   if (!bNoWindow && !HaveDisplay()) {
@@ -422,5 +458,7 @@ QString CRingloxApp::ChooseFile(int nType)
                                           : nType == 4 ? kProgramFilter
                                                        : kAnyFilter);
   request.bMustExist = true;
+  if (nType == 4)
+    request.nExecutableFilter = 0;
   return platform::GetOpenFileName(m_pMainFrame, request);
 }

@@ -21,7 +21,12 @@ class CMyCommandLineInfo {
   void ParseCommandLine(const QStringList& args);
 
   bool m_bRemoveMarkers = false;
+  bool m_bShowHelp = false;
+  QString m_strUnknownSwitch;  // the first switch that means nothing here
 };
+
+// What `ringlox --help` prints.
+QString CommandLineUsage();
 
 // The program's life: single instance, settings, the document / frame / view
 // triple, the choice of the alarm file, and the text, sound and file-chooser

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "platform/DesktopOpen.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 
@@ -195,7 +196,12 @@ void CHyperLink::Open()
   } else {
     UpdateColors();
     QApplication::beep();
-    ShowOpenError(nResult, this);
+    // Nothing to open it with says so as the other openers do.
+    if (nResult == SE_ERR_NOASSOC)
+      platform::MessageBox(this, platform::NoOpenerText(m_strTarget.trimmed()), QString(),
+                           platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    else
+      ShowOpenError(nResult, this);
   }
 }
 
@@ -212,7 +218,7 @@ int CHyperLink::OpenTarget(const QString& strTarget, int nShowCmd)
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
     return SE_ERR_FNF;
   // The desktop says only yes or no; no means nothing would take the target.
-  return QDesktopServices::openUrl(url) ? kOpenSucceeded : SE_ERR_NOASSOC;
+  return platform::OpenWithDesktop(url) ? kOpenSucceeded : SE_ERR_NOASSOC;
 }
 
 QString CHyperLink::OpenErrorText(int nCode)

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "HelpFiles.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 
 QString HelpAnchor(unsigned nContext)
@@ -29,9 +30,9 @@ bool OpenHelpTopic(QWidget* pParent, unsigned nContext)
   const QString strAnchor = HelpAnchor(nContext);
   if (!strAnchor.isEmpty())
     url.setFragment(strAnchor);
-  if (!QDesktopServices::openUrl(url)) {
-    platform::MessageBox(pParent, QStringLiteral("Unable to open the help page:\n\n") + strPath,
-                         QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  if (!platform::OpenWithDesktop(url)) {
+    platform::MessageBox(pParent, platform::NoOpenerText(strPath), QString(),
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return false;
   }
   return true;

@@ -1,12 +1,21 @@
 #include "editing/CAlarmDlg.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "DialogNotice.h"
 #include "editing/SpanUnits.h"
 
 using namespace platform;
+
+namespace {
+QPointer<CAlarmDlg>& OpenNotice()
+{
+  static QPointer<CAlarmDlg> p;
+  return p;
+}
+}  // namespace
 
 CAlarmDlg::CAlarmDlg(QWidget* pParent, int nDefRemindUnits)
     : CDialog(g_dlgAlarm, pParent), m_nDefRemindUnits(nDefRemindUnits)
@@ -33,9 +42,12 @@ void CAlarmDlg::DoDataExchange(CDataExchange& dx)
   DDX_Text(dx, IDC_ALARM_TIMEDATE, m_strTimeDate);
   DDX_Text(dx, IDC_ALARM_DESCRIPTION, m_strDescription);
   DDX_Radio(dx, IDC_ALARM_REMIND, m_nRemind);
-  // Checked whichever button is chosen: a disabled amount still counts.
-  DDX_Text(dx, IDC_ALARM_AMOUNT, m_nRemindAmt);
-  DDV_MinMaxUInt(dx, m_nRemindAmt, 1, 99);
+  // The amount counts only when reminding again: whatever is left in the
+  // disabled field must not hold up "Don't remind me again".
+  if (!dx.m_bSaveAndValidate || m_nRemind == 0) {
+    DDX_Text(dx, IDC_ALARM_AMOUNT, m_nRemindAmt);
+    DDV_MinMaxUInt(dx, m_nRemindAmt, 1, 99);
+  }
   DDX_CBIndex(dx, IDC_ALARM_UNITS, m_nRemindUnits);
   DDX_Check(dx, IDC_ALARM_REPLAY, m_bReplay);
 }
@@ -68,4 +80,28 @@ void CAlarmDlg::EnableRemindControls(bool bEnable)
     if (QWidget* w = GetDlgItem(nId))
       w->setEnabled(bEnable);
   }
+}
+
+void CAlarmDlg::showEvent(QShowEvent* pEvent)
+{
+  CDialog::showEvent(pEvent);
+  OpenNotice() = this;
+}
+
+void CAlarmDlg::hideEvent(QHideEvent* pEvent)
+{
+  CDialog::hideEvent(pEvent);
+  if (OpenNotice() == this)
+    OpenNotice() = nullptr;
+}
+
+bool CAlarmDlg::BringOpenNoticeToFront()
+{
+  CAlarmDlg* p = OpenNotice();
+  if (!p || !p->isVisible())
+    return false;
+  p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
+  p->raise();
+  p->activateWindow();
+  return true;
 }

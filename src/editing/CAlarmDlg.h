@@ -23,7 +23,15 @@ class CAlarmDlg : public platform::CDialog {
 
   int m_nDefRemindUnits;
 
+  // Brings the notice that is open now, if any, to the front (restored,
+  // raised and active); false when none is shown. A second start, the
+  // clock's double click and the panel icon call it first: while a notice
+  // runs, the main window behind it cannot be used.
+  static bool BringOpenNoticeToFront();
+
  protected:
+  void showEvent(QShowEvent* pEvent) override;
+  void hideEvent(QHideEvent* pEvent) override;
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
   void OnOK() override;

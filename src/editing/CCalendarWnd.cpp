@@ -80,10 +80,10 @@ bool CCalendarWnd::Create(QWidget* pParent, bool bStandalone)
     return false;  // one window per calendar object
   m_pParent = pParent;
   m_bStandalone = bStandalone;
-  Qt::WindowFlags flags = bStandalone
-                              ? (Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
-                              : (Qt::Popup | Qt::FramelessWindowHint);
+  Qt::WindowFlags flags = bStandalone ? (Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+                                      : (Qt::Popup | Qt::FramelessWindowHint);
   setParent(pParent, flags);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
@@ -367,6 +367,7 @@ int CCalendarWnd::ShowModal(QWidget* pMain)
     centre = rcScreen.topLeft() + QPoint((rcScreen.width() - client.width()) / 2,
                                          (rcScreen.height() - client.height()) / 2);
   }
+  platform::MakeDialogWindow(*this, Qt::WindowStaysOnTopHint);
   Show(nullptr, AppServices().GetDateEntryStyle(), &centre);
 
   // A nested loop that serves every event, so timers and alarms keep firing

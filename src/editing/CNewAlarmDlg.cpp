@@ -138,18 +138,23 @@ void CNewAlarmDlg::DoDataExchange(CDataExchange& dx)
   DDX_CBIndex(dx, IDC_NA_MONTH, m_nMonth);
   // The recurrence step needs an interval of at least 1 and a day that
   // exists; the arrows offer 1..99 and 1..31, and typed values are held to
-  // the same, but only where the field is in use so that a value nobody can
-  // see never blocks OK.
+  // the same. A field is read back only where it is in use, so that a value
+  // nobody can see (an emptied "Every" in the folded part) never blocks OK
+  // and the member keeps its last good value.
+  const bool bLoad = !dx.m_bSaveAndValidate;
   const bool bRecurring = m_nType == TYPE_RECURRING || m_nType == TYPE_REMINDER;
-  DDX_Text(dx, IDC_NA_EVERY, m_nEvery);
-  if (bRecurring && IsRule(m_nRecurRadio) && m_nRecurRadio != RULE_YEARLY)
+  if (bLoad || (bRecurring && IsRule(m_nRecurRadio) && m_nRecurRadio != RULE_YEARLY)) {
+    DDX_Text(dx, IDC_NA_EVERY, m_nEvery);
     DDV_MinMaxUInt(dx, m_nEvery, 1, 99);
-  DDX_Text(dx, IDC_NA_DAY, m_nDay);
-  if (bRecurring && (m_nRecurRadio == RULE_MONTHLY || m_nRecurRadio == RULE_YEARLY) &&
-      m_nDayForm == DAYFORM_DAY)
+  }
+  if (bLoad || (bRecurring && (m_nRecurRadio == RULE_MONTHLY || m_nRecurRadio == RULE_YEARLY) &&
+                m_nDayForm == DAYFORM_DAY)) {
+    DDX_Text(dx, IDC_NA_DAY, m_nDay);
     DDV_MinMaxUInt(dx, m_nDay, 1, 31);
+  }
   DDX_Check(dx, IDC_NA_NEVER, m_bNever);
-  DDX_Date(dx, IDC_NA_ENDDATE, m_dateEnd);
+  if (bLoad || (bRecurring && !m_bNever))
+    DDX_Date(dx, IDC_NA_ENDDATE, m_dateEnd);
   DDX_Time(dx, IDC_NA_TIME, m_time);
   DDX_Date(dx, IDC_NA_DATE, m_date);
   DDX_Text(dx, IDC_NA_ORIGDESCRIPTION, m_strOrigDescription);

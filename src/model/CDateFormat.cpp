@@ -113,6 +113,28 @@ void CDateFormat::Load()
   Load(p.sep, p.shortPicture, p.longPicture);
 }
 
+DatePictures CDateFormat::PicturesForDateSetting(int nDateFormat)
+{
+  const QString strSlash = QStringLiteral("/");
+  switch (nDateFormat) {
+    case 2:  // "Friday, December 18, 2026"
+    case 3:  // "Dec. 18, 2026"
+      return DatePictures{strSlash, BuiltinShort(), BuiltinLong()};
+    case 4:  // "12/18/2026"
+      return DatePictures{strSlash, QStringLiteral("MM/dd/yyyy"), BuiltinLong()};
+    case 5:  // "12/18/26"
+      return DatePictures{strSlash, QStringLiteral("MM/dd/yy"), BuiltinLong()};
+    default:
+      return PictureSource() ? PictureSource()() : LocalePictures();
+  }
+}
+
+void CDateFormat::LoadForDateSetting(int nDateFormat)
+{
+  const DatePictures p = PicturesForDateSetting(nDateFormat);
+  Load(p.sep, p.shortPicture, p.longPicture);
+}
+
 void CDateFormat::Load(const QString& strSep, const QString& strShortPicture,
                        const QString& strLongPicture)
 {

@@ -29,6 +29,13 @@ class CDateFormat {
   // built-in one silently.
   void Load(const QString& strSep, const QString& strShortPicture, const QString& strLongPicture);
 
+  // Rebuilds for the program's date setting (DateFormat): the dialogs read
+  // and show dates in the order and with the separator the list shows.
+  // 0 and 1 follow the user's locale (Load()); 2 to 5 are month first
+  // with "/".
+  void LoadForDateSetting(int nDateFormat);
+  static DatePictures PicturesForDateSetting(int nDateFormat);
+
   // The one instance; built from the picture source on first use.
   static CDateFormat& Instance();
 

@@ -79,3 +79,13 @@ void SaveColumnWidths(int nDate, int nTime, int nDescription, int nAction)
   Put("Col3Width", nDescription);
   Put("Col4Width", nAction);
 }
+
+bool HasStoredWindowPos()
+{
+  return Get("Right", -1) != -1;
+}
+
+bool HasStoredColumnWidths()
+{
+  return Get("Col1Width", -1) != -1;
+}

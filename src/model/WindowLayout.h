@@ -17,6 +17,11 @@ void ClampWindowPos(CLayoutRect& rc, int& nSplit);
 void LoadWindowPos(CLayoutRect& rc, int& nShow, int& nSplit);
 void SaveWindowPos(const CLayoutRect& rc, int nShow, int nSplit);
 
+// False until the window's place (or the column widths) were first saved:
+// the first start sizes them to the interface font instead.
+bool HasStoredWindowPos();
+bool HasStoredColumnWidths();
+
 // Widths above 4000 read as 100; negative widths pass unchanged.
 void LoadColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction);
 void SaveColumnWidths(int nDate, int nTime, int nDescription, int nAction);

@@ -2,7 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // The open-file chooser. Filters come in the classic bar-separated form
@@ -14,11 +16,17 @@ struct OpenFileRequest {
   QString strDefaultExt;
   QString strFilter;  // bar-separated pairs
   bool bMustExist = true;
+  // The filter (by position) that lists only files with the execute bit,
+  // and folders; -1 for none. Names alone cannot tell programs on Linux.
+  int nExecutableFilter = -1;
 };
 
 // Qt's filter list for a bar-separated filter: each label with its patterns
 // in parentheses, blank-separated (the label's own parentheses stay text).
 QStringList QtFilters(const QString& strBarFilter);
+
+// The chooser GetOpenFileName runs, not yet shown.
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* pParent, const OpenFileRequest& request);
 
 // The chosen full path, or the empty string when cancelled.
 QString GetOpenFileName(QWidget* pParent, const OpenFileRequest& request);

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QWindow>
 
 #include "Strings.h"
 
@@ -19,6 +24,38 @@ ModalHook& DialogHook()
   static ModalHook hook;
   return hook;
 }
+
+QPointer<QWidget>& MainOwner()
+{
+  static QPointer<QWidget> p;
+  return p;
+}
+
+// Some window managers minimise a dialog from their own menu or keys even
+// without a minimise button, taking its owner along; a modal dialog that
+// nobody can see blocks the program, so it comes straight back.
+class CStayRestored : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+  {
+    auto* pWnd = qobject_cast<QWidget*>(pWatched);
+    if (pWnd && pEvent->type() == QEvent::WindowStateChange && pWnd->isMinimized()) {
+      QPointer<QWidget> guard(pWnd);
+      QTimer::singleShot(0, pWnd, [guard] {
+        if (!guard || !guard->isMinimized())
+          return;
+        guard->setWindowState(guard->windowState() & ~Qt::WindowMinimized);
+        guard->show();
+        guard->raise();
+        guard->activateWindow();
+      });
+    }
+    return false;
+  }
+};
 
 int DefaultAnswer(unsigned nType)
 {
@@ -78,7 +115,8 @@ int MessageBox(QWidget* pParent, const QString& strText, const QString& strCapti
 
   const QMessageBox::StandardButtons buttons = ButtonsOf(nType);
   QMessageBox box(IconOf(nType), call.strCaption, strText, buttons,
-                  pParent ? pParent : QApplication::activeWindow());
+                  pParent ? pParent : DialogOwner(nullptr));
+  MakeDialogWindow(box);
   if ((nType & MB_DEFMASK) == MB_DEFBUTTON2) {
     const int nType2 = nType & MB_TYPEMASK;
     box.setDefaultButton(nType2 == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No);
@@ -107,7 +145,9 @@ void ShowMessage(QWidget* pParent, const QString& strText, const QString& strCap
     BoxHook()(call);
     return;
   }
-  auto* pBox = new QMessageBox(IconOf(nType), call.strCaption, strText, ButtonsOf(nType), pParent);
+  auto* pBox = new QMessageBox(IconOf(nType), call.strCaption, strText, ButtonsOf(nType),
+                               pParent ? pParent : DialogOwner(nullptr));
+  MakeDialogWindow(*pBox);
   pBox->setAttribute(Qt::WA_DeleteOnClose);
   pBox->setWindowModality(Qt::NonModal);
   pBox->show();
@@ -123,8 +163,57 @@ void SetMessageBoxHook(MessageBoxHook hook)
   BoxHook() = std::move(hook);
 }
 
+QWidget* DialogOwner(const QWidget* pDialog)
+{
+  QWidget* pActive = QApplication::activeWindow();
+  if (pActive && pActive != pDialog && pActive->isVisible())
+    return pActive;
+  return MainOwner() && MainOwner() != pDialog ? MainOwner().data() : nullptr;
+}
+
+void SetMainDialogOwner(QWidget* pOwner)
+{
+  MainOwner() = pOwner;
+}
+
+void MakeDialogWindow(QWidget& wnd, Qt::WindowFlags extra)
+{
+  const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | extra;
+  if (wnd.windowFlags() != flags)
+    wnd.setWindowFlags(flags);
+  if (!wnd.property("ringloxStaysRestored").toBool()) {
+    wnd.setProperty("ringloxStaysRestored", true);
+    wnd.installEventFilter(new CStayRestored(&wnd));
+  }
+  QWidget* pOwner = wnd.parentWidget() ? wnd.parentWidget()->window() : DialogOwner(&wnd);
+  if (!pOwner || !pOwner->isVisible())
+    return;
+  wnd.winId();  // the native window must exist to take its owner
+  if (QWindow* pOwnerWindow = pOwner->windowHandle(); pOwnerWindow && wnd.windowHandle())
+    wnd.windowHandle()->setTransientParent(pOwnerWindow);
+}
+
+void RaiseOwnedDialogs(QWidget* pOwner)
+{
+  if (!pOwner || !pOwner->windowHandle())
+    return;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == pOwner || !w->isVisible() || w->windowType() != Qt::Dialog || !w->windowHandle())
+      continue;
+    const bool bOwned = (w->parentWidget() && w->parentWidget()->window() == pOwner) ||
+                        w->windowHandle()->transientParent() == pOwner->windowHandle();
+    if (!bOwned)
+      continue;
+    w->windowHandle()->setTransientParent(nullptr);
+    w->windowHandle()->setTransientParent(pOwner->windowHandle());
+    w->raise();
+  }
+}
+
 int RunModal(QDialog& dlg)
 {
+  MakeDialogWindow(dlg, dlg.windowFlags() & Qt::WindowContextHelpButtonHint);
   if (DialogHook())
     return DialogHook()(dlg);
   return dlg.exec();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <vector>
 
@@ -58,6 +59,22 @@ void SetMessageBoxHook(MessageBoxHook hook);
 // call done() on the dialog and returns the result to report.
 using ModalHook = std::function<int(QDialog&)>;
 int RunModal(QDialog& dlg);
+
+// Makes a window a dialog window to the window manager: a title and a close
+// box but no minimise or maximise buttons, and transient for its owner (its
+// parent's window, else the active window), so that it stays above the
+// owner and out of the taskbar. A minimised modal dialog would leave its
+// owner blocked with nothing on screen to answer. RunModal and the message
+// boxes do this; windows shown without them call it before showing.
+void MakeDialogWindow(QWidget& wnd, Qt::WindowFlags extra = {});
+// The window a parentless dialog is owned by: the active window, else the
+// program's main window (see SetMainDialogOwner).
+QWidget* DialogOwner(const QWidget* pDialog);
+void SetMainDialogOwner(QWidget* pOwner);
+// Puts the shown dialog windows of pOwner back above it and renews their
+// owner: a window manager may forget both when the owner's window is
+// mapped anew (as a change of its stay-on-top flag does).
+void RaiseOwnedDialogs(QWidget* pOwner);
 void SetModalHook(ModalHook hook);
 
 // Test helper: answers message boxes from a queue and records every call.

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "model/CArchive.h"
+#include "model/CDateFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -199,6 +200,8 @@ void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
   m_nDefCountdownUnits = values.m_nDefCountdownUnits;
   m_nDateFormat = values.m_nDateFormat;
   m_nTimeFormat = values.m_nTimeFormat;
+  // What the dialogs read must be what the list shows.
+  CDateFormat::Instance().LoadForDateSetting(m_nDateFormat);
 }
 
 void CRingloxDoc::ReloadSettings()

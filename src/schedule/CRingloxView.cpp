@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "CommandIds.h"
 #include "Menus.h"
 #include "model/AppServices.h"
+#include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
 #include "platform/MessageBox.h"
@@ -107,10 +111,19 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
   setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Description"),
                    QStringLiteral("Action")});
   int w[4];
-  LoadColumnWidths(w[0], w[1], w[2], w[3]);
+  if (HasStoredColumnWidths())
+    LoadColumnWidths(w[0], w[1], w[2], w[3]);
+  else
+    DefaultColumnWidths(w);
   for (int i = 0; i < 4; ++i) setColumnWidth(i, w[i]);
-  connect(header(), &QHeaderView::sectionClicked, this,
-          [this](int nColumn) { SortItems(nColumn); });
+  // The list starts in alarm-time order, which the date column shows.
+  header()->setSortIndicatorShown(true);
+  header()->setSortIndicator(0, Qt::AscendingOrder);
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int nColumn) {
+    SortItems(nColumn);
+    // The sort is always ascending; the header's own flip would say otherwise.
+    header()->setSortIndicator(nColumn, Qt::AscendingOrder);
+  });
   connect(this, &QTreeWidget::itemSelectionChanged, this, &CRingloxView::commandStateChanged);
   if (m_pDoc)
     m_pDoc->m_pView = this;
@@ -127,6 +140,54 @@ CRingloxView::~CRingloxView()
     m_pDoc->SaveAlarms();
     m_pDoc->m_pView = nullptr;
   }
+}
+
+void CRingloxView::DefaultColumnWidths(int w[4]) const
+{
+  const QFontMetrics fm = fontMetrics();
+  // Long samples of what the columns show: a long weekday and month, a
+  // two-digit hour with seconds, every action.
+  const CTime t(2026, 9, 30, 22, 59, 59);
+  CActions actions;
+  actions.m_dwFlags = ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM;
+  const QString samples[4] = {AppServices().FormatDate(t, false),
+                              AppServices().FormatTime(t, false, true),
+                              QString(32, QLatin1Char('x')), actions.GetSummary()};
+  const int nPad = 3 * fm.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+  for (int i = 0; i < 4; ++i) {
+    const QString strHeader = headerItem() ? headerItem()->text(i) : QString();
+    // The indicator takes room beside the header's text.
+    const int nHeader = fm.horizontalAdvance(strHeader) + fm.height();
+    w[i] = std::max(fm.horizontalAdvance(samples[i]), nHeader) + nPad;
+  }
+  w[0] += iconSize().width();
+}
+
+int CRingloxView::FirstStartWidth() const
+{
+  int nWidth = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int i = 0; i < columnCount(); ++i) nWidth += columnWidth(i);
+  return nWidth;
+}
+
+// A wider window gives its room to the description (and a narrower one
+// takes it from there); the column stays the user's to size.
+void CRingloxView::resizeEvent(QResizeEvent* pEvent)
+{
+  QTreeWidget::resizeEvent(pEvent);
+  const int nOld = pEvent->oldSize().width();
+  const int nDelta = pEvent->size().width() - nOld;
+  if (nOld > 0 && nDelta != 0)
+    setColumnWidth(2, std::max(header()->minimumSectionSize(), columnWidth(2) + nDelta));
+}
+
+// A click on a row brings the row into view, never the clicked cell: a
+// right click near the edge would scroll the list sideways.
+void CRingloxView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+  const int nHorizontal = horizontalScrollBar()->value();
+  QTreeWidget::scrollTo(index, hint);
+  horizontalScrollBar()->setValue(nHorizontal);
 }
 
 void CRingloxView::GetColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction) const
@@ -404,8 +465,11 @@ void CRingloxView::ApplyOnTop(bool bOnTop)
   // Changing a window flag hides the window; show it again as it was.
   const bool bVisible = pMain->isVisible();
   pMain->setWindowFlag(Qt::WindowStaysOnTopHint, bOnTop);
-  if (bVisible)
+  if (bVisible) {
     pMain->show();
+    // The calendar (top-most itself) and any open dialog stay above it.
+    platform::RaiseOwnedDialogs(pMain);
+  }
 }
 
 void CRingloxView::CheckCommand(unsigned nId, bool bChecked)

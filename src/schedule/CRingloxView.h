@@ -106,6 +106,9 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
 
   platform::WindowTimers& Timers() { return *m_pTimers; }
   // The column widths now (Date, Time, Description, Action).
+  // The width the list needs to show each column's text at the interface
+  // font, for the main window's first start.
+  int FirstStartWidth() const;
   void GetColumnWidths(int& nDate, int& nTime, int& nDescription, int& nAction) const;
 
   bool m_bNotesOnly = false;
@@ -120,10 +123,17 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
  protected:
   void contextMenuEvent(QContextMenuEvent* pEvent) override;
   void mouseReleaseEvent(QMouseEvent* pEvent) override;
+  void resizeEvent(QResizeEvent* pEvent) override;
+
+ public:
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ protected:
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
   void keyReleaseEvent(QKeyEvent* pEvent) override;
 
  private:
+  void DefaultColumnWidths(int w[4]) const;
   // Checks the menu or toolbar actions whose objectName is the id, if any.
   void CheckCommand(unsigned nId, bool bChecked);
   void RedrawRows();

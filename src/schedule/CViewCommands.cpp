@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "CommandIds.h"
 #include "Menus.h"
@@ -40,28 +42,6 @@ CRingloxView::OptionsHook& Options()
 {
   static CRingloxView::OptionsHook hook;
   return hook;
-}
-
-int TaskbarCode(unsigned nId)
-{
-  switch (nId) {
-    case ID_ADJUST_DATETIME:
-      return TASKBAR_ADJUST_DATETIME;
-    case ID_CASCADE_WINDOWS:
-      return TASKBAR_CASCADE;
-    case ID_TILE_HORIZONTALLY:
-      return TASKBAR_TILE_HORIZONTALLY;
-    case ID_TILE_VERTICALLY:
-      return TASKBAR_TILE_VERTICALLY;
-    case ID_MINIMIZE_ALL:
-      return TASKBAR_MINIMIZE_ALL;
-    case ID_TASKBAR_PROPERTIES:
-      return TASKBAR_PROPERTIES;
-    case ID_TASK_MANAGER:
-      return TASKBAR_TASK_MANAGER;
-    default:
-      return 0;
-  }
 }
 
 // Dialog values that cannot be placed in time (a date before 1900) leave the
@@ -120,7 +100,7 @@ bool CRingloxView::HandlesCommand(unsigned nId) const
     case ID_FILE_PRINT_SETUP:
       return true;
     default:
-      return TaskbarCode(nId) != 0;
+      return TaskbarCodeOfCommand(nId) != 0;
   }
 }
 
@@ -149,6 +129,8 @@ bool CRingloxView::IsCommandEnabled(unsigned nId) const
     case ID_RESET_TIMER:
       return bTimer;
     default:
+      if (const int nCode = TaskbarCodeOfCommand(nId))
+        return TaskbarCommandUnavailableReason(nCode).isEmpty();
       return true;
   }
 }
@@ -244,7 +226,7 @@ bool CRingloxView::OnCommand(unsigned nId)
       OnFilePrintSetup();
       break;
     default:
-      PostTaskbarCommand(TaskbarCode(nId));
+      PostTaskbarCommand(TaskbarCodeOfCommand(nId));
       break;
   }
   emit commandStateChanged();
@@ -609,16 +591,39 @@ void CRingloxView::PrintPage(QPainter& painter) const
   const QFontMetrics fm(painter.font(), painter.device());
   const int x = 4 * fm.maxWidth();
   const int nLine = fm.height();
-  int y = 4 * nLine;
+  const int yTop = 4 * nLine;
+  // The same margins all round; a page too small for them still gets text.
+  const int nWidth = std::max(painter.device()->width() - 2 * x, 8 * fm.maxWidth());
+  const int yBottom = std::max(painter.device()->height() - yTop, yTop + nLine);
+  auto* pPages = dynamic_cast<QPagedPaintDevice*>(painter.device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  int y = yTop;
   for (const auto& pItem : m_pDoc->GetAlarms()) {
-    QString strLine = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
+    QString strText = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
     if (pItem->GetType() == TYPE_TIMER)
-      strLine += AppServices().FormatDuration(pItem->GetElapsed());
+      strText += AppServices().FormatDuration(pItem->GetElapsed());
     else
-      strLine += pItem->GetTimeDateText();
-    strLine += QLatin1Char(' ') + pItem->GetDescription();
-    painter.drawText(QPoint(x, y + fm.ascent()), strLine);
-    y += nLine;
+      strText += pItem->GetTimeDateText();
+    strText += QLatin1Char(' ') + pItem->GetDescription();
+    strText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Each line of the description on its own, wrapped within the page,
+    // and the list goes on over as many pages as it needs.
+    for (const QString& strParagraph : strText.split(QLatin1Char('\n'))) {
+      QTextLayout layout(strParagraph, painter.font(), painter.device());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(nWidth);
+      layout.endLayout();
+      for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (y + nLine > yBottom && y > yTop && pPages && pPages->newPage())
+          y = yTop;
+        line.draw(&painter, QPointF(x, y - line.y()));
+        y += nLine;
+      }
+    }
   }
 }
 

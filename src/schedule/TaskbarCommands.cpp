@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "CommandIds.h"
+
 namespace {
 TaskbarLaunchHook& LaunchHook()
 {
@@ -52,6 +54,44 @@ bool FindTaskbarTool(int nCode, TaskbarTool& tool)
     }
   }
   return false;
+}
+
+int TaskbarCodeOfCommand(unsigned nId)
+{
+  switch (nId) {
+    case ID_ADJUST_DATETIME:
+      return TASKBAR_ADJUST_DATETIME;
+    case ID_CASCADE_WINDOWS:
+      return TASKBAR_CASCADE;
+    case ID_TILE_HORIZONTALLY:
+      return TASKBAR_TILE_HORIZONTALLY;
+    case ID_TILE_VERTICALLY:
+      return TASKBAR_TILE_VERTICALLY;
+    case ID_MINIMIZE_ALL:
+      return TASKBAR_MINIMIZE_ALL;
+    case ID_TASKBAR_PROPERTIES:
+      return TASKBAR_PROPERTIES;
+    case ID_TASK_MANAGER:
+      return TASKBAR_TASK_MANAGER;
+    default:
+      return 0;
+  }
+}
+
+QString TaskbarCommandUnavailableReason(int nCode)
+{
+  const QList<TaskbarTool> candidates = TaskbarToolCandidates(nCode);
+  if (candidates.isEmpty())
+    return QStringLiteral("Arranging the windows is left to the window manager on this desktop.");
+  TaskbarTool tool;
+  if (FindTaskbarTool(nCode, tool))
+    return QString();
+  QStringList names;
+  for (const TaskbarTool& candidate : candidates)
+    if (!names.contains(candidate.strProgram))
+      names << candidate.strProgram;
+  return QStringLiteral("Needs one of these programs, none of which is installed: %1.")
+      .arg(names.join(QStringLiteral(", ")));
 }
 
 bool PostTaskbarCommand(int nCode)

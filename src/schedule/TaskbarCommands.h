@@ -5,7 +5,7 @@
 
 // The seven taskbar commands of the clock's menu. The Windows taskbar
 // carried them out; here each goes to the desktop's own tool for it when
-// one is found on PATH, and does nothing otherwise.
+// one is found on PATH; without one the command is greyed.
 enum : int {
   TASKBAR_CASCADE = 403,
   TASKBAR_TILE_HORIZONTALLY = 404,
@@ -27,6 +27,11 @@ QList<TaskbarTool> TaskbarToolCandidates(int nCode);
 // The first candidate found on PATH; strProgram is then the full path.
 // False when there is none.
 bool FindTaskbarTool(int nCode, TaskbarTool& tool);
+// The code of a clock-menu command id; 0 for other commands.
+int TaskbarCodeOfCommand(unsigned nId);
+// Why the command cannot work on this desktop (for its greyed menu entry's
+// tool tip); empty when it can.
+QString TaskbarCommandUnavailableReason(int nCode);
 // Starts the tool for the code, detached and without a shell; false when
 // there is none or it cannot be started.
 bool PostTaskbarCommand(int nCode);

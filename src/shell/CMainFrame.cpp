@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +25,7 @@
 #include "clockhook/ClockMessages.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/StopRequest.h"
@@ -63,6 +65,9 @@ bool IsCheckable(unsigned nId)
 CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent), m_pDoc(pDoc), m_pView(new CRingloxView(pDoc, this))
 {
+  // Message boxes asked while no window is active still belong to the
+  // program's window.
+  platform::SetMainDialogOwner(this);
   // Only Exit ends the program; a closed notice or calendar while the window
   // is hidden must not.
   if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -80,6 +85,7 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   // saved; a client-area place would come back one title bar lower each start.
   move(rc.left, rc.top);
   resize(rc.right - rc.left, rc.bottom - rc.top);
+  const bool bFirstStart = !HasStoredWindowPos();
 
   setWindowTitle(LoadString(AFX_IDS_APP_TITLE));
   InitIconResources();
@@ -92,6 +98,8 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   CreateToolBar();
   CreateStatusBar();
   CreateAccelerators();
+  if (bFirstStart)
+    FitFirstStart();
 
   m_tray.Create(this, clockhook::WM_TRAY_CALLBACK, LoadString(AFX_IDS_APP_TITLE), kTrayIdle,
                 IDR_TRAY_MENU);
@@ -337,12 +345,34 @@ bool CMainFrame::OnCommand(unsigned nId)
   return bHandled;
 }
 
+void CMainFrame::FitFirstStart()
+{
+  // Wide enough for every column's text, within the screen's work area.
+  const int nWidth = m_pView->FirstStartWidth() + 16;
+  int nHeight = height();
+  const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!pScreen) {
+    resize(std::max(nWidth, width()), nHeight);
+    return;
+  }
+  const QRect rcWork = pScreen->availableGeometry();
+  // Room for the title bar and the frame the window manager adds.
+  const int nMaxWidth = rcWork.width() - 2 * 16;
+  const int nMaxHeight = rcWork.height() - 2 * 40;
+  const QSize size(std::min(std::max(nWidth, width()), nMaxWidth), std::min(nHeight, nMaxHeight));
+  resize(size);
+  move(std::clamp(x(), rcWork.left(), std::max(rcWork.left(), rcWork.right() - size.width() - 16)),
+       std::clamp(y(), rcWork.top(), std::max(rcWork.top(), rcWork.bottom() - size.height() - 40)));
+}
+
 void CMainFrame::OpenHelp()
 {
   const QString strPath = HelpPagePath();
-  if (strPath.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(strPath)))
+  if (strPath.isEmpty())
     platform::MessageBox(this, QStringLiteral("Unable to open the help page."), QString(),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  else
+    platform::OpenWithDesktopOrSay(this, QUrl::fromLocalFile(strPath));
 }
 
 void CMainFrame::SetAboutHook(AboutHook hook)

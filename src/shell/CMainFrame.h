@@ -82,6 +82,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void CreateStatusBar();
   void CreateAccelerators();
   void OpenHelp();
+  void FitFirstStart();
   bool IsFrameCommand(unsigned nId) const;
 
   CRingloxDoc* m_pDoc;

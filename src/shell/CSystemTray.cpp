@@ -9,6 +9,7 @@
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
 #include "schedule/MenuBuilder.h"
+#include "schedule/TaskbarCommands.h"
 
 using namespace clockhook;
 
@@ -101,9 +102,19 @@ QMenu* CSystemTray::LoadTrayMenu()
         auto* pAction = new QAction(strText, pMenu);
         pAction->setObjectName(QString::number(nId));
         pAction->setStatusTip(CommandPrompt(nId));
+        // A taskbar command with nothing on this desktop to carry it out is
+        // greyed, and its tool tip says why.
+        if (const int nCode = TaskbarCodeOfCommand(nId)) {
+          const QString strWhy = TaskbarCommandUnavailableReason(nCode);
+          pAction->setEnabled(strWhy.isEmpty());
+          if (!strWhy.isEmpty())
+            pAction->setToolTip(strWhy);
+        }
         connect(pAction, &QAction::triggered, this, [this, nId] { Send(nId); });
         return pAction;
       });
+  pMenu->setToolTipsVisible(true);
+  for (QMenu* pSub : pMenu->findChildren<QMenu*>()) pSub->setToolTipsVisible(true);
   if (!bLoaded) {
     delete pMenu;
     return nullptr;

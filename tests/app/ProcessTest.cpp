@@ -55,6 +55,33 @@ TEST_F(Process, SwitchRNeedsNoDisplayAndLeavesNothingBehind)
   EXPECT_FALSE(QFile::exists(Config()));
 }
 
+TEST_F(Process, HelpPrintsTheUsageAndAnUnknownSwitchFailsWithItOnStandardError)
+{
+  // Neither needs a display nor touches the settings.
+  QProcess help;
+  help.setProcessEnvironment(WithoutDisplay());
+  help.start(Program(), {"--help"});
+  ASSERT_TRUE(help.waitForFinished(20000));
+  EXPECT_EQ(help.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(help.exitCode(), 0);
+  const QString out = QString::fromLocal8Bit(help.readAllStandardOutput());
+  EXPECT_TRUE(out.startsWith("Usage: ringlox")) << out.toStdString();
+  EXPECT_TRUE(out.contains("-r, /r")) << out.toStdString();
+  EXPECT_TRUE(out.contains("--help")) << out.toStdString();
+  EXPECT_TRUE(help.readAllStandardError().isEmpty());
+
+  QProcess bad;
+  bad.setProcessEnvironment(WithoutDisplay());
+  bad.start(Program(), {"--frobnicate"});
+  ASSERT_TRUE(bad.waitForFinished(20000));
+  EXPECT_EQ(bad.exitCode(), 2);
+  EXPECT_TRUE(bad.readAllStandardOutput().isEmpty());
+  const QString err = QString::fromLocal8Bit(bad.readAllStandardError());
+  EXPECT_TRUE(err.contains("--frobnicate")) << err.toStdString();
+  EXPECT_TRUE(err.contains(out)) << err.toStdString();
+  EXPECT_FALSE(QFile::exists(Config()));
+}
+
 TEST_F(Process, WithoutADisplayItSaysSoInOneLine)
 {
   QProcess p;

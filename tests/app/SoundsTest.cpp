@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestEnv.h"
@@ -170,15 +175,97 @@ TEST(ChooseFile, TitleFiltersAndAnswer)
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].strTitle, "Choose File");
   EXPECT_TRUE(seen[0].bMustExist);
-  EXPECT_TRUE(seen[0].strFilter.startsWith("Media Files (all types)|*.wav;*.snd;"));
+  EXPECT_TRUE(seen[0].strFilter.startsWith("Sound and Video Files|*.oga;*.ogg;*.opus;"));
+  EXPECT_TRUE(seen[0].strFilter.contains("|Media Files (all types)|*.wav;*.snd;"));
   EXPECT_TRUE(
       seen[0].strFilter.contains("|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|"));
   EXPECT_TRUE(seen[0].strFilter.endsWith("|All Files (*.*)|*.*||"));
-  EXPECT_TRUE(seen[1].strFilter.startsWith("Program Files (all types)|*.exe;*.com;*.bat;"));
+  EXPECT_TRUE(seen[1].strFilter.startsWith("Programs|*|Program Files (all types)|*.exe;*.com;"));
+  EXPECT_EQ(seen[1].nExecutableFilter, 0);
+  EXPECT_EQ(seen[0].nExecutableFilter, -1);
   EXPECT_TRUE(seen[1].strFilter.contains("|Internet Shortcuts (*.url)|*.url|"));
   EXPECT_EQ(seen[2].strFilter, "All files (*.*)|*.*||");
   // Every label has its patterns.
-  EXPECT_EQ(platform::QtFilters(seen[0].strFilter).size(), 10);
-  EXPECT_EQ(platform::QtFilters(seen[1].strFilter).size(), 7);
+  EXPECT_EQ(platform::QtFilters(seen[0].strFilter).size(), 11);
+  EXPECT_EQ(platform::QtFilters(seen[1].strFilter).size(), 8);
+}
+
+// Points the chooser at dir and waits until the folder is read.
+bool LoadDir(QFileDialog& dlg, const QString& dir)
+{
+  auto* pModel = dlg.findChild<QFileSystemModel*>();
+  if (!pModel)
+    return false;
+  bool bLoaded = false;
+  QObject::connect(pModel, &QFileSystemModel::directoryLoaded, &dlg, [&] { bLoaded = true; });
+  dlg.setDirectory(dir);
+  for (int i = 0; i < 500 && !bLoaded; ++i) QTest::qWait(10);
+  QCoreApplication::processEvents();
+  return bLoaded;
+}
+
+// The names the chooser's list shows under its selected filter.
+QStringList ShownNames(QFileDialog& dlg)
+{
+  QCoreApplication::processEvents();
+  auto* pList = dlg.findChild<QListView*>(QStringLiteral("listView"));
+  if (!pList)
+    return {"no list"};
+  QStringList names;
+  const QModelIndex root = pList->rootIndex();
+  for (int i = 0; i < pList->model()->rowCount(root); ++i)
+    names << pList->model()->index(i, 0, root).data().toString();
+  names.sort();
+  return names;
+}
+
+// The model applies a new filter later, from its own timer.
+#define EXPECT_SHOWN(dlg, expected)                                            \
+  do {                                                                         \
+    const QStringList want = (expected);                                       \
+    for (int i = 0; i < 500 && ShownNames(dlg) != want; ++i) QTest::qWait(10); \
+    EXPECT_EQ(ShownNames(dlg), want);                                          \
+  } while (false)
+
+// What a Linux user sees: programs have no extension but the execute bit,
+// and the desktop's sounds are Ogg files like the program's own default.
+TEST(ChooseFile, ChoosersListProgramsByTheExecuteBitAndTheDesktopsSoundTypes)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"runme", "notes", "alarm-clock-elapsed.oga", "song.flac", "tool.exe"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::setPermissions(dir.filePath("runme"),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+
+  CRingloxApp app;
+  std::vector<platform::OpenFileRequest> seen;
+  platform::SetOpenFileHook([&](const platform::OpenFileRequest& r) {
+    seen.push_back(r);
+    return QString();
+  });
+  app.ChooseFile(4);
+  app.ChooseFile(2);
+  platform::SetOpenFileHook({});
+  ASSERT_EQ(seen.size(), 2u);
+
+  const auto pPrograms = platform::MakeOpenFileDialog(nullptr, seen[0]);
+  ASSERT_TRUE(LoadDir(*pPrograms, dir.path()));
+  EXPECT_SHOWN(*pPrograms, (QStringList{"runme", "sub"}));
+  // The Windows filters are still there, and "All Files" shows everything.
+  const QStringList programFilters = pPrograms->nameFilters();
+  ASSERT_GE(programFilters.size(), 3);
+  pPrograms->selectNameFilter(programFilters[2]);  // Applications (*.exe;*.com)
+  EXPECT_SHOWN(*pPrograms, (QStringList{"sub", "tool.exe"}));
+  pPrograms->selectNameFilter(programFilters.back());
+  EXPECT_SHOWN(*pPrograms, (QStringList{"alarm-clock-elapsed.oga", "notes", "runme", "song.flac",
+                                        "sub", "tool.exe"}));
+
+  const auto pMedia = platform::MakeOpenFileDialog(nullptr, seen[1]);
+  ASSERT_TRUE(LoadDir(*pMedia, dir.path()));
+  EXPECT_SHOWN(*pMedia, (QStringList{"alarm-clock-elapsed.oga", "song.flac", "sub"}));
 }
 }  // namespace

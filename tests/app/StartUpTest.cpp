@@ -60,27 +60,37 @@ class StartUp : public ::testing::Test {
 struct SwitchCase {
   QStringList args;
   bool bRemove;
+  bool bHelp;
+  const char* pszUnknown;  // the switch reported as unknown, "" for none
 };
 
-TEST(CommandLine, OnlyTheExactFlagRRemovesTheMarkers)
+TEST(CommandLine, SwitchesAreRecognisedAndAbsolutePathsAreNoSwitches)
 {
   const SwitchCase cases[] = {
-      {{"-r"}, true},
-      {{"/r"}, true},
-      {{"/R"}, false},
-      {{"-R"}, false},
-      {{"/rr"}, false},
-      {{"r"}, false},
-      {{"-"}, false},
-      {{"list.vuz"}, false},
-      {{"list.vuz", "-r"}, true},
-      {{"-x", "/r", "y"}, true},
-      {{}, false},
+      {{"-r"}, true, false, ""},
+      {{"/r"}, true, false, ""},
+      {{"/R"}, false, false, ""},
+      {{"-R"}, false, false, "-R"},
+      {{"/rr"}, false, false, ""},
+      {{"r"}, false, false, ""},
+      {{"-"}, false, false, ""},
+      {{"list.vuz"}, false, false, ""},
+      {{"/home/me/list.vuz"}, false, false, ""},
+      {{"list.vuz", "-r"}, true, false, ""},
+      {{"-x", "/r", "y"}, true, false, "-x"},
+      {{"--help"}, false, true, ""},
+      {{"-h"}, false, true, ""},
+      {{"/?"}, false, true, ""},
+      {{"--verbose", "--bogus"}, false, false, "--verbose"},
+      {{}, false, false, ""},
   };
   for (const SwitchCase& c : cases) {
     CMyCommandLineInfo info;
     info.ParseCommandLine(c.args);
-    EXPECT_EQ(info.m_bRemoveMarkers, c.bRemove) << c.args.join(' ').toStdString();
+    const std::string strArgs = c.args.join(' ').toStdString();
+    EXPECT_EQ(info.m_bRemoveMarkers, c.bRemove) << strArgs;
+    EXPECT_EQ(info.m_bShowHelp, c.bHelp) << strArgs;
+    EXPECT_EQ(info.m_strUnknownSwitch.toStdString(), c.pszUnknown) << strArgs;
   }
 }
 

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "TestEnv.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CHyperLink.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 
 using namespace platform;
@@ -117,12 +120,15 @@ TEST_F(AboutBoxTest, HoverTurnsRedLeavingTurnsBackAndAnOpenMakesItVisited)
 
 TEST_F(AboutBoxTest, AFailedOpenShowsTheDesktopsErrorAndStaysUnvisited)
 {
-  // Nothing on the offscreen desktop opens web addresses.
+  // Nothing opens web addresses: the offscreen desktop has no services and
+  // no opener is on PATH.
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
   QTest::mouseClick(&Link(), Qt::LeftButton, {}, QPoint(3, 3));
   ASSERT_EQ(m_boxes.Calls().size(), 1u);
-  EXPECT_EQ(m_boxes.Calls()[0].strText,
-            "Unable to open hyperlink:\n\nThere is no application associated\nwith the given "
-            "filename extension.");
+  EXPECT_EQ(m_boxes.Calls()[0].strText, NoOpenerText(kMakerWebAddress));
+  EXPECT_TRUE(m_boxes.Calls()[0].strText.contains(kMakerWebAddress));
+  EXPECT_TRUE(m_boxes.Calls()[0].strText.contains("No program to open it was found"));
   EXPECT_EQ(m_boxes.Calls()[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
   EXPECT_FALSE(Link().IsOpened());
   EXPECT_EQ(Link().TextColor(), kNormal);
@@ -140,6 +146,27 @@ TEST_F(AboutBoxTest, AFailedOpenShowsTheDesktopsErrorAndStaysUnvisited)
   EXPECT_EQ(shows, std::vector<int>{5});
 }
 
+// Where the window system offers no desktop services, the freedesktop
+// opener on PATH opens the link.
+TEST_F(AboutBoxTest, TheDesktopsOpenerOnPathOpensTheLink)
+{
+  QTemporaryDir bin;
+  const QString strLog = bin.filePath("opened");
+  QFile opener(bin.filePath("xdg-open"));
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+  opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(strLog).toUtf8());
+  opener.close();
+  ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  qputenv("PATH", (bin.path() + ":/usr/bin:/bin").toLocal8Bit());
+  QTest::mouseClick(&Link(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  EXPECT_TRUE(Link().IsOpened());
+  QFile log(strLog);
+  QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > 0, 5000);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QUrl(QString::fromUtf8(log.readAll())), QUrl(kMakerWebAddress));
+}
+
 TEST(HyperLinkTest, OpenTargetCodes)
 {
   EXPECT_EQ(CHyperLink::OpenTarget("", 5), 2);
@@ -148,6 +175,8 @@ TEST(HyperLinkTest, OpenTargetCodes)
   QDesktopServices::setUrlHandler("https", &rec, "Open");
   EXPECT_GT(CHyperLink::OpenTarget("https://example.org/", 5), 32);
   QDesktopServices::unsetUrlHandler("https");
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
   EXPECT_EQ(CHyperLink::OpenTarget("https://example.org/", 5), 31);
 }
 

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "dialogs/TimeServers.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/Choosers.h"
+#include "platform/DesktopOpen.h"
 #include "platform/LocalePictures.h"
 #include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
@@ -827,10 +829,13 @@ TEST_F(OptionsSheetTest, WhatsThisOnAControlOpensItsTopic)
 
 TEST_F(OptionsSheetTest, HelpWithoutTheDesktopSaysSo)
 {
-  // The offscreen platform opens nothing.
+  // The offscreen platform opens nothing, and no opener is on PATH.
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
+  ASSERT_FALSE(HelpPagePath().isEmpty());
   EXPECT_FALSE(OpenHelpContents(nullptr));
   ASSERT_EQ(m_boxes.Calls().size(), 1u);
-  EXPECT_TRUE(m_boxes.Calls()[0].strText.startsWith("Unable to open the help page"));
+  EXPECT_EQ(m_boxes.Calls()[0].strText, platform::NoOpenerText(HelpPagePath()));
 }
 
 TEST_F(OptionsSheetTest, Pictures)

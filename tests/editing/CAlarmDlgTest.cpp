@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "DialogNotice.h"
 #include "editing/CAlarmDlg.h"
@@ -110,7 +112,7 @@ TEST(CAlarmDlg, RemindAgainReturnsTheChosenSpanAndEditedText)
   EXPECT_EQ(n.dlg.m_strDescription, "Call Anna back");
 }
 
-TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
+TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhenRemindingAgain)
 {
   struct Case {
     bool bRemind;
@@ -122,8 +124,7 @@ TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
       {true, "0", 5, "Please enter an integer between 1 and 99."},
       {true, "100", 5, "Please enter an integer between 1 and 99."},
       {true, "", 5, "Please enter a positive integer."},
-      {false, nullptr, 0, "Please enter an integer between 1 and 99."},
-      {false, nullptr, 250, "Please enter an integer between 1 and 99."},
+      {true, nullptr, 250, "Please enter an integer between 1 and 99."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -157,6 +158,32 @@ TEST(CAlarmDlg, AmountOutsideOneToNinetyNineIsRefusedWhicheverButtonIsChosen)
   }
 }
 
+// The amount field is disabled while "Don't remind me again" is chosen;
+// nothing in it may hold up that answer.
+TEST(CAlarmDlg, DontRemindIsAcceptedWhateverTheDisabledAmountHolds)
+{
+  struct Case {
+    const char* pszTyped;  // typed while reminding, then the choice is undone
+    unsigned nProposed;
+  } const cases[] = {{"0", 5}, {"", 5}, {"100", 5}, {nullptr, 0}, {nullptr, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.pszTyped ? c.pszTyped : "-") << " " << c.nProposed);
+    Notice n(c.nProposed);
+    if (c.pszTyped) {
+      n.Get<QRadioButton>(IDC_ALARM_REMIND)->click();
+      n.Get<QLineEdit>(IDC_ALARM_AMOUNT)->setText(c.pszTyped);
+      n.Get<QRadioButton>(IDC_ALARM_NOREMIND)->click();
+      ASSERT_FALSE(n.Get<QLineEdit>(IDC_ALARM_AMOUNT)->isEnabled());
+    }
+    n.PressOk();
+    EXPECT_TRUE(n.boxes.Calls().empty()) << n.boxes.Calls()[0].strText.toStdString();
+    EXPECT_FALSE(n.dlg.isVisible());
+    EXPECT_EQ(n.dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(n.dlg.m_nRemind, 1);
+    EXPECT_EQ(n.dlg.m_nRemindAmt, c.nProposed);  // the unread field changed nothing
+  }
+}
+
 TEST(CAlarmDlg, EscapeAfterEditingLeavesEveryMember)
 {
   Notice n;
@@ -181,4 +208,41 @@ TEST(CAlarmDlg, TestCaptionBecomesTheTitle)
   dlg.show();
   EXPECT_EQ(dlg.windowTitle(), "TEST - Changes have no effect");
   EXPECT_EQ(dlg.Item<QComboBox>(IDC_ALARM_UNITS)->currentIndex(), 0);
+}
+
+// The notice is a dialog window of the main window: it cannot be minimised
+// away (there is no button, and a minimise from the window manager is
+// undone), and whatever leads back to the program brings it to the front.
+TEST(CAlarmDlg, NoticeIsADialogWindowThatComesToTheFront)
+{
+  QWidget main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  EXPECT_FALSE(CAlarmDlg::BringOpenNoticeToFront());
+
+  CAlarmDlg dlg(&main, 0);
+  dlg.m_strDescription = "Ringing";
+  bool bChecked = false;
+  QTimer::singleShot(0, [&] {
+    const Qt::WindowFlags f = dlg.windowFlags();
+    EXPECT_EQ(dlg.windowType(), Qt::Dialog);
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), main.windowHandle());
+
+    dlg.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMinimized(), 2000);
+    // Another window got the focus; the notice is asked to the front.
+    main.activateWindow();
+    EXPECT_TRUE(CAlarmDlg::BringOpenNoticeToFront());
+    EXPECT_FALSE(dlg.isMinimized());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dlg, 2000);
+    bChecked = true;
+    dlg.reject();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(bChecked);
+  EXPECT_FALSE(CAlarmDlg::BringOpenNoticeToFront());  // closed: nothing to bring
 }

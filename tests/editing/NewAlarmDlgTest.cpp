@@ -455,28 +455,23 @@ TEST_F(AlarmDlgTest, MonthlyThenTheEnablesTheListsAndDisablesTheDay)
   EXPECT_EQ(out.m_byDays, DAY_FRIDAY);
 }
 
-TEST_F(AlarmDlgTest, NeverDisablesTheEndDateButAnEmptiedOneIsStillRefused)
+TEST_F(AlarmDlgTest, NeverDisablesTheEndDateAndAnEmptiedOneNoLongerCounts)
 {
   CAlarmInfo item = ItemAt(TYPE_RECURRING, 2027, 1, 15, 8, 30, "Until June");
   item.m_dateEnd.m_lJulian = kEnd;
   Open(item);
   ASSERT_TRUE(Enabled(IDC_NA_ENDDATE));
   Edit(IDC_NA_ENDDATE)->clear();
-  ClickBox(Item(IDC_NA_NEVER));
-  EXPECT_FALSE(Enabled(IDC_NA_ENDDATE));
-  EXPECT_FALSE(Enabled(IDC_NA_ENDLABEL));
-
   PressOk();
   EXPECT_FALSE(Accepted());
   ASSERT_EQ(Messages(), QStringList{kBadDate});
   EXPECT_EQ(m_boxes.Calls()[0].nType & MB_ICONMASK, unsigned(MB_ICONSTOP));
 
   ClickBox(Item(IDC_NA_NEVER));
-  EXPECT_TRUE(Enabled(IDC_NA_ENDDATE));
-  QTest::keyClicks(Edit(IDC_NA_ENDDATE), "7/1/27");
-  ClickBox(Item(IDC_NA_NEVER));
+  EXPECT_FALSE(Enabled(IDC_NA_ENDDATE));
+  EXPECT_FALSE(Enabled(IDC_NA_ENDLABEL));
   PressOk();
-  ASSERT_TRUE(Accepted());
+  ASSERT_TRUE(Accepted()) << Messages().join(" | ").toStdString();
   EXPECT_EQ(ReadBack().m_dateEnd.m_lJulian, DATE_NEVER);
 }
 
@@ -598,8 +593,15 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr},
         RangeCase{"day40_weekly_unused", TYPE_RECURRING, RECUR_WEEKLY, 0, IDC_NA_DAY, "40",
                   nullptr},
-        RangeCase{"empty_day_unused_still_refused", TYPE_ALARM, RECUR_DAYS, 0, IDC_NA_DAY, "",
-                  "Please enter a positive integer."}),
+        RangeCase{"empty_every_onetime_unused", TYPE_ALARM, RECUR_DAYS, 0, IDC_NA_EVERY, "",
+                  nullptr},
+        RangeCase{"empty_every_yearly_unused", TYPE_RECURRING, RECUR_YEARLY, 3, IDC_NA_EVERY, "",
+                  nullptr},
+        RangeCase{"empty_every_weekly", TYPE_RECURRING, RECUR_WEEKLY, 0, IDC_NA_EVERY, "",
+                  "Please enter a positive integer."},
+        RangeCase{"empty_day_onetime_unused", TYPE_ALARM, RECUR_DAYS, 0, IDC_NA_DAY, "", nullptr},
+        RangeCase{"bad_end_date_onetime_unused", TYPE_ALARM, RECUR_DAYS, 0, IDC_NA_ENDDATE,
+                  "not a date", nullptr}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.pszName; });
 
 TEST_F(AlarmDlgTest, UpDownsOfferOneToNinetyNineAndOneToThirtyOne)

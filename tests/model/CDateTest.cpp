@@ -475,3 +475,50 @@ TEST_F(DateFormatTest, LocalePicturesAreUsable)
   }
   QLocale::setDefault(QLocale::c());
 }
+
+// With a day-first locale (as en_GB or C.UTF-8 give) and the program's own
+// month-first date settings, the dialogs read what is typed in the order
+// the list shows it.
+TEST_F(DateFormatTest, DatesAreReadInTheOrderTheDateSettingShows)
+{
+  testenv::SetNow(NoonUtc(2026, 12, 18));
+  CDateFormat::SetPictureSource([] {
+    return DatePictures{QStringLiteral("/"), QStringLiteral("dd/MM/yy"),
+                        QStringLiteral("d MMMM yyyy")};
+  });
+  struct Case {
+    int nDateFormat;
+    const char* pszTyped;
+    int y, m, d;  // 0: refused
+  } const cases[] = {
+      {5, "12/1/27", 2027, 12, 1},   {5, "12/25/26", 2026, 12, 25}, {5, "1/12/27", 2027, 1, 12},
+      {4, "12/1/2027", 2027, 12, 1}, {4, "12/25/26", 2026, 12, 25}, {2, "12/1/27", 2027, 12, 1},
+      {3, "12/25/26", 2026, 12, 25}, {1, "12/1/27", 2027, 1, 12},   {1, "12/25/26", 0, 0, 0},
+      {0, "12/1/27", 2027, 1, 12},   {0, "25/12/26", 2026, 12, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nDateFormat << " " << c.pszTyped);
+    CDateFormat::Instance().LoadForDateSetting(c.nDateFormat);
+    CDate date;
+    const bool bOk = CheckDateEntry(QString::fromLatin1(c.pszTyped), date);
+    EXPECT_EQ(bOk, c.y != 0);
+    if (bOk && c.y != 0) {
+      EXPECT_EQ(date, CDate::FromMDY(c.m, c.d, c.y));
+    }
+  }
+  // What the dialogs show for today.
+  const struct {
+    int nDateFormat;
+    int nStyle;
+    const char* pszShown;
+  } shown[] = {{5, DATE_SHORT_YY, "12/18/26"},
+               {4, DATE_SHORT_YYYY, "12/18/2026"},
+               {1, DATE_SHORT_YY, "18/12/26"},
+               {2, DATE_LONG, "December 18, 2026"}};
+  for (const auto& c : shown) {
+    CDateFormat::Instance().LoadForDateSetting(c.nDateFormat);
+    EXPECT_EQ(CDate::FromMDY(12, 18, 2026).Format(c.nStyle), QString::fromLatin1(c.pszShown))
+        << c.nDateFormat;
+  }
+  CDateFormat::SetPictureSource({});
+}

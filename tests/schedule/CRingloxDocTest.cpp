@@ -8,7 +8,10 @@
 
 #include "../model/FileBytes.h"
 #include "TestEnv.h"
+#include "model/CAlarmRegValues.h"
 #include "model/CArchive.h"
+#include "model/CDate.h"
+#include "model/CDateFormat.h"
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 
@@ -440,4 +443,27 @@ TEST_F(Document, NewDocumentEmptiesTheListAndKeepsTheDefaultActions)
   m_doc.AddAlarm(Item(kNow));
   EXPECT_EQ(m_doc.GetPathName(), CRingloxDoc::DefaultPathName());
   EXPECT_TRUE(QFileInfo::exists(CRingloxDoc::DefaultPathName()));
+}
+
+// The date setting chosen on the options sheet reaches the date fields of
+// the dialogs, whatever the locale's order.
+TEST(DocumentSettings, TheDateSettingSetsTheOrderTheDialogsRead)
+{
+  testenv::SetNow(1797588000);  // 18 December 2026
+  CDateFormat::SetPictureSource([] {
+    return DatePictures{QStringLiteral("/"), QStringLiteral("dd/MM/yy"),
+                        QStringLiteral("d MMMM yyyy")};
+  });
+  CRingloxDoc doc;
+  CAlarmRegValues values;
+  values.m_nDateFormat = 5;
+  doc.ApplySettings(values);
+  CDate date;
+  ASSERT_TRUE(CheckDateEntry(QStringLiteral("12/1/27"), date));
+  EXPECT_EQ(date, CDate::FromMDY(12, 1, 2027));
+  values.m_nDateFormat = 1;  // the locale's short date again
+  doc.ApplySettings(values);
+  ASSERT_TRUE(CheckDateEntry(QStringLiteral("12/1/27"), date));
+  EXPECT_EQ(date, CDate::FromMDY(1, 12, 2027));
+  CDateFormat::SetPictureSource({});
 }

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -466,7 +467,7 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
   }
   // Commands needing no selection are always there.
   for (unsigned nId : {unsigned(ID_NEW_ALARM), unsigned(ID_EDIT_FIND), unsigned(ID_FIND_NEXT),
-                       unsigned(ID_VIEW_ALL), unsigned(ID_CALENDAR), unsigned(ID_TASK_MANAGER)})
+                       unsigned(ID_VIEW_ALL), unsigned(ID_CALENDAR)})
     EXPECT_TRUE(pView->IsCommandEnabled(nId)) << nId;
   EXPECT_FALSE(pView->HandlesCommand(ID_APP_EXIT));
   EXPECT_FALSE(pView->OnCommand(ID_APP_EXIT));
@@ -614,6 +615,65 @@ TEST_F(ViewCommands, PrintingListsEveryItemWhateverTheFilter)
   EXPECT_EQ(lines[0], "*Occurred* " + old.GetTimeDateText() + " Old and done");
   EXPECT_EQ(lines[1], AppServices().FormatDuration(CTimeSpan(3725)) + " Stopwatch");
   EXPECT_EQ(lines[2], doc.GetAlarms().back()->GetTimeDateText() + " Next year");
+}
+
+// Line breaks of a description print as line breaks, a long description
+// wraps within the page, and a long list goes on over further pages.
+TEST_F(ViewCommands, PrintingWrapsLongTextsAndGoesOnOverPages)
+{
+  const QString strPdfToText = QStandardPaths::findExecutable("pdftotext");
+  if (strPdfToText.isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 1 * kHour, "Buy milk\nand bread"));
+  QStringList words;
+  for (int i = 0; words.join(' ').size() < 2000; ++i) words << QStringLiteral("word%1").arg(i);
+  const QString strLong = words.join(' ');
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, strLong.toUtf8().constData()));
+  for (int i = 0; i < 120; ++i)
+    doc.AddAlarm(Item(TYPE_ALARM, kNow + (3 + i) * kHour,
+                      QStringLiteral("Item %1").arg(i).toUtf8().constData()));
+
+  const QString strPdf = testenv::ArtifactPath("print-long.pdf");
+  QFile::remove(strPdf);
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(strPdf);
+  pView->PrintTo(printer);
+  QProcess p;
+  p.start(strPdfToText, {strPdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString strText = QString::fromUtf8(p.readAllStandardOutput());
+  const QStringList pages = strText.split('\f', Qt::SkipEmptyParts);
+  QStringList lines;
+  for (const QString& line : strText.split(QRegularExpression("[\n\f]")))
+    if (!line.trimmed().isEmpty())
+      lines << line.trimmed();
+
+  // The note's two lines stay two lines.
+  std::vector<QString> times;
+  for (const auto& pItem : doc.GetAlarms()) times.push_back(pItem->GetTimeDateText());
+  const qsizetype nFirst = lines.indexOf(times[0] + " Buy milk");
+  ASSERT_GE(nFirst, 0) << lines.mid(0, 4).join('|').toStdString();
+  EXPECT_EQ(lines[nFirst + 1], "and bread");
+  // The long description: every word is printed, over several lines.
+  QStringList printedWords;
+  int nLongLines = 0;
+  for (const QString& line : lines) {
+    if (!line.contains("word"))
+      continue;
+    ++nLongLines;
+    for (const QString& w : line.split(' ', Qt::SkipEmptyParts))
+      if (w.startsWith("word"))
+        printedWords << w;
+  }
+  EXPECT_EQ(printedWords, words);
+  EXPECT_GT(nLongLines, 5);
+  // Every item is there, the last ones on a later page.
+  EXPECT_GT(pages.size(), 1);
+  for (int i = 0; i < 120; ++i)
+    EXPECT_TRUE(lines.contains(times[2 + i] + QStringLiteral(" Item %1").arg(i))) << i;
+  EXPECT_TRUE(pages.last().contains("Item 119"));
+  EXPECT_FALSE(pages.first().contains("Item 119"));
 }
 
 }  // namespace
@@ -835,8 +895,9 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
   QTest::keyClick(pView, Qt::Key_Up);
   EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
+  // In the first column: the row may be wider than the view.
   QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    pView->visualItemRect(pView->RowOf(pRunning)).center());
+                    QPoint(10, pView->visualItemRect(pView->RowOf(pRunning)).center().y()));
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
 }
 

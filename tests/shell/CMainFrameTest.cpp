@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +16,16 @@
 #include <QTreeWidgetItem>
 
 #include "CommandIds.h"
+#include "HelpFiles.h"
 #include "Menus.h"
 #include "TestEnv.h"
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
+#include "model/AppServices.h"
+#include "model/CActions.h"
 #include "model/CAlarmInfo.h"
+#include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
@@ -208,8 +215,42 @@ TEST_F(MainFrame, ClockClicksFollowTheMessageContract)
   SendClock(WM_RBUTTONUP);
   ASSERT_NE(pFrame->Tray().PopupMenu(), nullptr);
   EXPECT_TRUE(TrayAction(ID_CALENDAR)->font().bold());
-  TrayAction(ID_TASK_MANAGER)->trigger();
-  EXPECT_EQ(commands.back(), unsigned(ID_TASK_MANAGER));
+  TrayAction(ID_OPEN)->trigger();
+  EXPECT_EQ(commands.back(), unsigned(ID_OPEN));
+}
+
+// Commands this desktop cannot carry out are greyed and say why, instead
+// of doing nothing when chosen.
+TEST_F(MainFrame, ClockMenuGreysTheTaskbarCommandsNothingHereCanDo)
+{
+  QTemporaryDir bin;
+  qputenv("PATH", bin.path().toLocal8Bit());
+  SendClock(WM_RBUTTONUP);
+  ASSERT_NE(pFrame->Tray().PopupMenu(), nullptr);
+  for (unsigned nId :
+       {ID_CASCADE_WINDOWS, ID_TILE_HORIZONTALLY, ID_TILE_VERTICALLY, ID_MINIMIZE_ALL,
+        ID_TASK_MANAGER, ID_ADJUST_DATETIME, ID_TASKBAR_PROPERTIES}) {
+    QAction* pAction = TrayAction(nId);
+    ASSERT_NE(pAction, nullptr) << nId;
+    EXPECT_FALSE(pAction->isEnabled()) << nId;
+    EXPECT_FALSE(pAction->toolTip().isEmpty()) << nId;
+  }
+  EXPECT_TRUE(TrayAction(ID_TASK_MANAGER)->toolTip().contains("gnome-system-monitor"));
+  EXPECT_TRUE(TrayAction(ID_MINIMIZE_ALL)->toolTip().contains("wmctrl"));
+  EXPECT_TRUE(TrayAction(ID_OPEN)->isEnabled());
+  EXPECT_FALSE(pFrame->GetActiveView()->IsCommandEnabled(ID_CASCADE_WINDOWS));
+
+  // With a window manager tool installed, its command comes alive.
+  QFile tool(bin.filePath("wmctrl"));
+  ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+  tool.close();
+  ASSERT_TRUE(tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+  pFrame->Tray().PopupMenu()->close();
+  SendClock(WM_RBUTTONUP);
+  ASSERT_NE(TrayAction(ID_MINIMIZE_ALL), nullptr);
+  EXPECT_TRUE(TrayAction(ID_MINIMIZE_ALL)->isEnabled());
+  EXPECT_FALSE(TrayAction(ID_CASCADE_WINDOWS)->isEnabled());
+  EXPECT_TRUE(pFrame->GetActiveView()->IsCommandEnabled(ID_MINIMIZE_ALL));
 }
 
 TEST_F(MainFrame, TrayKeepsOnlyTheTipAndAsksTheClockToRefresh)
@@ -390,3 +431,82 @@ TEST_F(MainFrame, DroppedFileKeepsTheUnsavedChangesOfTheOpenList)
 }
 
 }  // namespace
+
+// F1 with nothing to open the help page says what could not be opened.
+TEST_F(MainFrame, HelpWithNoOpenerNamesThePage)
+{
+  QTemporaryDir empty;
+  qputenv("PATH", empty.path().toLocal8Bit());
+  ASSERT_FALSE(HelpPagePath().isEmpty());
+  EXPECT_TRUE(pFrame->OnCommand(ID_HELP));
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].strText, platform::NoOpenerText(HelpPagePath()));
+}
+
+// The first start: every column wide enough for its text at the interface
+// font, the whole list in view, the window within the screen's work area.
+TEST_F(MainFrame, FirstStartShowsEveryColumnsTextWithinTheScreen)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  const QFontMetrics fm = pView->fontMetrics();
+  const CTime t(2026, 9, 30, 22, 59, 59);
+  CActions actions;
+  actions.m_dwFlags = ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM;
+  const QString texts[4] = {AppServices().FormatDate(t, false),
+                            AppServices().FormatTime(t, false, true), "Description",
+                            actions.GetSummary()};
+  for (int i = 0; i < 4; ++i) EXPECT_GT(pView->columnWidth(i), fm.horizontalAdvance(texts[i])) << i;
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  EXPECT_EQ(pView->horizontalScrollBar()->maximum(), 0);
+  const QRect rcWork = pFrame->screen()->availableGeometry();
+  EXPECT_TRUE(rcWork.contains(pFrame->frameGeometry()))
+      << pFrame->frameGeometry().width() << "x" << pFrame->frameGeometry().height();
+}
+
+TEST_F(MainFrame, TheDescriptionTakesTheRoomAndTheSortedColumnShowsIt)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  int w[4];
+  for (int i = 0; i < 4; ++i) w[i] = pView->columnWidth(i);
+  pFrame->resize(pFrame->width() + 120, pFrame->height());
+  QTRY_COMPARE(pView->columnWidth(2), w[2] + 120);
+  EXPECT_EQ(pView->columnWidth(0), w[0]);
+  EXPECT_EQ(pView->columnWidth(3), w[3]);
+
+  QHeaderView* pHeader = pView->header();
+  EXPECT_TRUE(pHeader->isSortIndicatorShown());
+  EXPECT_EQ(pHeader->sortIndicatorSection(), 0);
+  for (int nClicks = 0; nClicks < 2; ++nClicks) {
+    QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {},
+                      QPoint(pHeader->sectionViewportPosition(2) + 5, pHeader->height() / 2));
+    EXPECT_EQ(pHeader->sortIndicatorSection(), 2);
+    EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::AscendingOrder);  // the sort is ascending
+  }
+}
+
+// A right click on a row must not scroll the list sideways to the cell.
+TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
+{
+  CRingloxView* pView = pFrame->GetActiveView();
+  CAlarmInfo* pNote = doc.AddAlarm(CAlarmInfo(QStringLiteral("Mine"), TYPE_NOTE));
+  pFrame->show();
+  pFrame->resize(260, 300);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  QTRY_VERIFY(pView->horizontalScrollBar()->maximum() > 0);
+  pView->horizontalScrollBar()->setValue(0);
+  const QRect rcRow = pView->visualItemRect(pView->RowOf(pNote));
+  // A cell that reaches past the right edge.
+  const QPoint pt(pView->viewport()->width() - 4, rcRow.center().y());
+  QTest::mousePress(pView->viewport(), Qt::RightButton, {}, pt);
+  QTest::mouseRelease(pView->viewport(), Qt::RightButton, {}, pt);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pView->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(pView->SelectedItem(), pNote);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* pMenu = qobject_cast<QMenu*>(w))
+      pMenu->close();
+}
