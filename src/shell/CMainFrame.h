@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "schedule/IViewFrame.h"
+#include "shell/CPanelIcon.h"
 #include "shell/CSystemTray.h"
 
 class CRingloxDoc;
@@ -26,6 +27,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   CRingloxDoc* GetActiveDocument() const { return m_pDoc; }
   CRingloxView* GetActiveView() const { return m_pView; }
   CSystemTray& Tray() { return m_tray; }
+  CPanelIcon& PanelIcon() { return *m_pPanelIcon; }
   QToolBar* ToolBar() const { return m_pToolBar; }
 
   // Shows the window by a show command (0 hide, 1 normal, 2 minimised,
@@ -41,6 +43,11 @@ class CMainFrame : public QMainWindow, public IViewFrame {
 
   // Double-clicking the clock opens the calendar or the main window.
   void SetDefaultTrayItem(bool bCalendar);
+  // The panel icon on or off (the TrayIcon setting).
+  void ShowPanelIcon(bool bShow);
+  // The panel icon or the clock window is there to bring the window back;
+  // without either, minimising and closing leave it in the taskbar.
+  bool HasWayBack() const;
   // Command routing: the frame's own commands, then the view's. False for
   // an id nobody handles.
   bool OnCommand(unsigned nId);
@@ -87,6 +94,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   CRingloxDoc* m_pDoc;
   CRingloxView* m_pView;
   CSystemTray m_tray;
+  std::unique_ptr<CPanelIcon> m_pPanelIcon;
   std::unique_ptr<class CTrayIconLink> m_pTrayLink;
   QToolBar* m_pToolBar = nullptr;
   QHash<unsigned, QAction*> m_menuActions;
