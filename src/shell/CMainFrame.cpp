@@ -478,6 +478,32 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
   pEvent->acceptProposedAction();
 }
 
+void CMainFrame::OpenRequestedFile(const QString& strPath)
+{
+  m_strPendingOpen = strPath;
+  OnActivationRequest();
+  OpenPendingFile();
+}
+
+void CMainFrame::OpenPendingFile()
+{
+  if (m_strPendingOpen.isEmpty())
+    return;
+  if (QApplication::activeModalWidget() || (m_pView && m_pView->m_bBusy)) {
+    if (!m_pPendingOpenTimer) {
+      m_pPendingOpenTimer = new QTimer(this);
+      m_pPendingOpenTimer->setSingleShot(true);
+      m_pPendingOpenTimer->setInterval(250);
+      connect(m_pPendingOpenTimer, &QTimer::timeout, this, &CMainFrame::OpenPendingFile);
+    }
+    m_pPendingOpenTimer->start();
+    return;
+  }
+  const QString strPath = m_strPendingOpen;
+  m_strPendingOpen.clear();
+  OpenDroppedFile(strPath);
+}
+
 bool CMainFrame::OpenDroppedFile(const QString& strPath)
 {
   const QString strOld = m_pDoc->GetPathName();

@@ -11,6 +11,7 @@
 class CRingloxDoc;
 class CRingloxView;
 class QLabel;
+class QTimer;
 class QToolBar;
 
 // The program's one top-level window: the alarm list with menus, toolbar,
@@ -54,6 +55,10 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   // A file dropped on the window becomes the document; one that cannot be
   // read leaves the open list as it was. False in that case.
   bool OpenDroppedFile(const QString& strPath);
+  // A second start named a file: it becomes the document as a dropped one
+  // does, and the window comes up. While a notice or another dialog is open
+  // the open waits for it, as the items it works on must stay.
+  void OpenRequestedFile(const QString& strPath);
   // The Exit question; true when the program is to end.
   bool ConfirmExit();
 
@@ -90,6 +95,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void CreateAccelerators();
   void OpenHelp();
   bool IsFrameCommand(unsigned nId) const;
+  void OpenPendingFile();
 
   CRingloxDoc* m_pDoc;
   CRingloxView* m_pView;
@@ -100,4 +106,6 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   QHash<unsigned, QAction*> m_menuActions;
   QHash<unsigned, QAction*> m_toolActions;
   bool m_bExiting = false;
+  QString m_strPendingOpen;
+  QTimer* m_pPendingOpenTimer = nullptr;
 };

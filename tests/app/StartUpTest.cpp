@@ -60,27 +60,40 @@ class StartUp : public ::testing::Test {
 struct SwitchCase {
   QStringList args;
   bool bRemove;
+  const char* pszFile;
+  bool bMinimized = false;
 };
 
-TEST(CommandLine, OnlyTheExactFlagRRemovesTheMarkers)
+TEST(CommandLine, SwitchesAndTheFileName)
 {
   const SwitchCase cases[] = {
-      {{"-r"}, true},
-      {{"/r"}, true},
-      {{"/R"}, false},
-      {{"-R"}, false},
-      {{"/rr"}, false},
-      {{"r"}, false},
-      {{"-"}, false},
-      {{"list.vuz"}, false},
-      {{"list.vuz", "-r"}, true},
-      {{"-x", "/r", "y"}, true},
-      {{}, false},
+      {{"-r"}, true, ""},
+      {{"/r"}, true, ""},
+      {{"/R"}, false, ""},
+      {{"-R"}, false, ""},
+      {{"/rr"}, false, ""},
+      {{"-"}, false, ""},
+      {{}, false, ""},
+      // A token without a switch character is a file name, r included.
+      {{"r"}, false, "r"},
+      {{"list.vuz"}, false, "list.vuz"},
+      {{"list.vuz", "-r"}, true, "list.vuz"},
+      {{"-x", "/r", "y"}, true, "y"},
+      // An absolute path is no Windows-style switch.
+      {{"/home/kim/Alarms.vuz"}, false, "/home/kim/Alarms.vuz"},
+      {{"a.vuz", "b.vuz"}, false, "a.vuz"},
+      {{"--", "-r", "/r"}, false, "-r"},
+      {{"--minimized"}, false, "", true},
+      {{"-minimized"}, false, "", false},
+      {{"--minimized", "/tmp/x.vuz"}, false, "/tmp/x.vuz", true},
   };
   for (const SwitchCase& c : cases) {
     CMyCommandLineInfo info;
     info.ParseCommandLine(c.args);
-    EXPECT_EQ(info.m_bRemoveMarkers, c.bRemove) << c.args.join(' ').toStdString();
+    const std::string strCase = c.args.join(' ').toStdString();
+    EXPECT_EQ(info.m_bRemoveMarkers, c.bRemove) << strCase;
+    EXPECT_EQ(info.m_strFileName, QString::fromUtf8(c.pszFile)) << strCase;
+    EXPECT_EQ(info.m_bMinimized, c.bMinimized) << strCase;
   }
 }
 
@@ -102,17 +115,130 @@ TEST_F(StartUp, SwitchRRemovesBothMarkersAndEndsWithoutWindowFileOrSettings)
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(StartUp, LookalikeSwitchesAndFileNamesStartNormally)
+TEST_F(StartUp, LookalikeSwitchesStartNormally)
 {
-  const QString other = testenv::TempHome() + "/other.vuz";
-  WriteAlarmFile(other, kNow + 3600, "From the command line");
   CRingloxApp app;
-  ASSERT_TRUE(app.InitInstance({"/R", "/rr", "r", other}));
+  ASSERT_TRUE(app.InitInstance({"/R", "/rr", "-x"}));
   EXPECT_TRUE(app.m_bOwnsMarker);
   ASSERT_NE(app.GetMainFrame(), nullptr);
-  // The file name is ignored: a new list at the default path.
   EXPECT_EQ(app.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
   EXPECT_TRUE(app.GetDocument()->GetAlarms().empty());
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  app.CloseMainFrame();
+  app.ExitInstance();
+}
+
+// ringlox FILE as the first copy: that list instead of the most recent one,
+// also when named relative to the working directory.
+TEST_F(StartUp, FileNamedOnTheCommandLineIsTheList)
+{
+  const QString recent = testenv::TempHome() + "/recent.vuz";
+  WriteAlarmFile(recent, kNow + 3600, "Recent");
+  platform::AddToRecentFileList(recent);
+  QDir().mkpath(testenv::TempHome() + "/lists");
+  const QString other = testenv::TempHome() + "/lists/other list.vuz";
+  WriteAlarmFile(other, kNow + 3600, "From the command line");
+  const QString strOldDir = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(testenv::TempHome() + "/lists"));
+  CRingloxApp app;
+  const bool bStarted = app.InitInstance({"other list.vuz"});
+  QDir::setCurrent(strOldDir);
+  ASSERT_TRUE(bStarted);
+  EXPECT_EQ(app.GetDocument()->GetPathName(), other);
+  ASSERT_EQ(app.GetDocument()->GetAlarms().size(), 1u);
+  EXPECT_EQ(app.GetDocument()->GetAlarms().front()->GetDescription(), "From the command line");
+  EXPECT_EQ(platform::GetRecentFile(1), other);
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  app.CloseMainFrame();
+  app.ExitInstance();
+}
+
+// A named file that cannot be read: said so, the usual list, the file as it was.
+TEST_F(StartUp, UnreadableNamedFileKeepsTheUsualListAndIsLeftAlone)
+{
+  const QString recent = testenv::TempHome() + "/recent.vuz";
+  WriteAlarmFile(recent, kNow + 3600, "Recent");
+  platform::AddToRecentFileList(recent);
+  const QString bad = testenv::TempHome() + "/bad.vuz";
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("someone's notes, not an alarm list");
+  }
+  for (const QString& named : {bad, testenv::TempHome() + "/missing.vuz"}) {
+    const std::size_t nBefore = m_boxes.Calls().size();
+    CRingloxApp app;
+    ASSERT_TRUE(app.InitInstance({named}));
+    ASSERT_EQ(m_boxes.Calls().size(), nBefore + 1) << named.toStdString();
+    EXPECT_EQ(m_boxes.Calls().back().strText, "Unable to read the alarm file " + named + ".");
+    EXPECT_EQ(app.GetDocument()->GetPathName(), recent);
+    ASSERT_EQ(app.GetDocument()->GetAlarms().size(), 1u);
+    EXPECT_EQ(app.GetDocument()->GetAlarms().front()->GetDescription(), "Recent");
+    EXPECT_EQ(platform::GetRecentFile(1), recent);
+    app.CloseMainFrame();
+    app.ExitInstance();
+  }
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("someone's notes, not an alarm list"));
+  EXPECT_FALSE(QFile::exists(bad + ".damaged"));
+}
+
+TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
+{
+  WriteAlarmFile(CRingloxDoc::DefaultPathName(), kNow + 3600, "Mine");
+  const QString other = testenv::TempHome() + "/other.vuz";
+  WriteAlarmFile(other, kNow + 3600, "From the second start");
+  CRingloxApp first;
+  ASSERT_TRUE(first.InitInstance({}));
+  first.GetMainFrame()->hide();
+
+  // While a notice or dialog is open the file waits; the window comes up.
+  first.GetMainFrame()->GetActiveView()->m_bBusy = true;
+  {
+    CRingloxApp second;
+    EXPECT_FALSE(second.InitInstance({other}));
+    EXPECT_EQ(second.GetMainFrame(), nullptr);
+    second.ExitInstance();
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(first.GetMainFrame()->isVisible(), 5000);
+  QTest::qWait(600);
+  EXPECT_EQ(first.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
+  first.GetMainFrame()->GetActiveView()->m_bBusy = false;
+  QTRY_COMPARE_WITH_TIMEOUT(first.GetDocument()->GetPathName(), other, 5000);
+  ASSERT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().size(), 1);
+  EXPECT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().front()->GetDescription(),
+            "From the second start");
+  EXPECT_EQ(platform::GetRecentFile(1), other);
+
+  // An unreadable one: the running copy says so and keeps its list.
+  const QString bad = testenv::TempHome() + "/bad.vuz";
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a list");
+  }
+  {
+    CRingloxApp second;
+    EXPECT_FALSE(second.InitInstance({bad}));
+    second.ExitInstance();
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(m_boxes.Calls().size(), std::size_t(1), 5000);
+  EXPECT_EQ(m_boxes.Calls()[0].strText, "Unable to read the alarm file bad.vuz.");
+  EXPECT_EQ(first.GetDocument()->GetPathName(), other);
+  ASSERT_EQ(first.GetDocument()->GetAlarms().size(), 1u);
+  first.CloseMainFrame();
+  first.ExitInstance();
+}
+
+TEST_F(StartUp, MinimizedSwitchKeepsTheWindowHiddenAsStartMinimizedDoes)
+{
+  CRingloxApp app;
+  ASSERT_TRUE(app.InitInstance({"--minimized"}));
+  EXPECT_FALSE(app.GetMainFrame()->isVisible());
+  EXPECT_TRUE(app.GetMainFrame()->GetActiveView()->Timers().IsRunning(TIMER_CHECK));
+  EXPECT_EQ(platform::GetProfileInt("Settings", "StartMinimized", -1), 0)
+      << "the setting is not changed";
   app.CloseMainFrame();
   app.ExitInstance();
 }
