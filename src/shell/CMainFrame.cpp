@@ -489,7 +489,7 @@ void CMainFrame::OpenPendingFile()
 {
   if (m_strPendingOpen.isEmpty())
     return;
-  if (QApplication::activeModalWidget() || (m_pView && m_pView->m_bBusy)) {
+  if (QApplication::activeModalWidget() || (m_pView && m_pView->IsBusy())) {
     if (!m_pPendingOpenTimer) {
       m_pPendingOpenTimer = new QTimer(this);
       m_pPendingOpenTimer->setSingleShot(true);

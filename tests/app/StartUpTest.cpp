@@ -14,9 +14,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
-#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "shell/CMainFrame.h"
 
 namespace {
@@ -194,7 +194,8 @@ TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
   first.GetMainFrame()->hide();
 
   // While a notice or dialog is open the file waits; the window comes up.
-  first.GetMainFrame()->GetActiveView()->m_bBusy = true;
+  auto pBusy =
+      std::make_unique<platform::CBusyScope>(first.GetMainFrame()->GetActiveView()->State().m_busy);
   {
     CRingloxApp second;
     EXPECT_FALSE(second.InitInstance({other}));
@@ -204,7 +205,7 @@ TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
   QTRY_VERIFY_WITH_TIMEOUT(first.GetMainFrame()->isVisible(), 5000);
   QTest::qWait(600);
   EXPECT_EQ(first.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
-  first.GetMainFrame()->GetActiveView()->m_bBusy = false;
+  pBusy.reset();
   QTRY_COMPARE_WITH_TIMEOUT(first.GetDocument()->GetPathName(), other, 5000);
   ASSERT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().size(), 1);
   EXPECT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().front()->GetDescription(),
