@@ -25,6 +25,10 @@ const DlgControl kGeneralControls[] = {
     {IDC_GEN_COUNTDOWNAMT, DLG_EDIT, nullptr, 90, 122, 32, 13, DLGS_NUMBER | DLGS_BORDER, 0},
     {IDC_GEN_COUNTDOWNSPIN, DLG_UPDOWN, nullptr, 113, 122, 9, 13, kSpin, IDC_GEN_COUNTDOWNAMT},
     {IDC_GEN_COUNTDOWNUNITS, DLG_COMBO_LIST, nullptr, 128, 122, 60, 60, 0, 0},
+    {IDC_STATIC, DLG_GROUPBOX, "Desktop", 7, 148, 222, 42, 0, 0},
+    {IDC_GEN_TRAYICON, DLG_CHECKBOX, "Show icon in the &panel", 14, 160, 104, 10, DLGS_GROUP, 0},
+    {IDC_GEN_NOTIFICATIONS, DLG_CHECKBOX, "Desktop no&tifications", 124, 160, 100, 10, 0, 0},
+    {IDC_GEN_AUTOSTART, DLG_CHECKBOX, "Start Ringlox Pro when I log in", 14, 174, 210, 10, 0, 0},
 };
 
 const DlgControl kDateControls[] = {
@@ -87,7 +91,7 @@ constexpr DlgTemplate Make(int nId, const char* pszTitle, short cx, short cy,
 }  // namespace
 
 const DlgTemplate g_dlgOptionsGeneral =
-    Make(IDD_OPTIONS_GENERAL, "General", 236, 150, kGeneralControls);
+    Make(IDD_OPTIONS_GENERAL, "General", 236, 196, kGeneralControls);
 const DlgTemplate g_dlgOptionsDate = Make(IDD_OPTIONS_DATE, "Date", 236, 150, kDateControls);
 const DlgTemplate g_dlgOptionsTime = Make(IDD_OPTIONS_TIME, "Time", 236, 150, kTimeControls);
 const DlgTemplate g_dlgOptionsClock = Make(IDD_OPTIONS_CLOCK, "Clock", 236, 150, kClockControls);

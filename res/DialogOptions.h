@@ -21,6 +21,9 @@ enum : int {
   IDC_GEN_TIMESERVER = 1150,
   IDC_GEN_SMTPSERVER = 1179,
   IDC_GEN_EMAIL = 1182,
+  IDC_GEN_TRAYICON = 1301,       // TrayIcon
+  IDC_GEN_NOTIFICATIONS = 1302,  // Notifications
+  IDC_GEN_AUTOSTART = 1303,      // the autostart entry exists
 
   IDD_OPTIONS_DATE = 146,
   IDC_DATE_LONG = 1043,  // first of the group; index = DateFormat

@@ -12,7 +12,8 @@ run_pkgs=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev libq
   libgl-dev tzdata)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-aiosmtpd
   openbsd-inetd xvfb xauth openbox xdotool imagemagick clang-14 libclang-rt-14-dev
-  desktop-file-utils libxml2-utils man-db shared-mime-info poppler-utils x11-utils)
+  desktop-file-utils libxml2-utils man-db shared-mime-info poppler-utils x11-utils
+  libglib2.0-bin trayer dunst dbus-daemon dbus-bin)
 
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")

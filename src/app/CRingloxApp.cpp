@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <csignal>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/ActivationChannel.h"
+#include "platform/Autostart.h"
 #include "platform/FileChooser.h"
 #include "platform/InstanceMarker.h"
 #include "platform/MessageBox.h"
@@ -106,6 +108,18 @@ void InstallSignalHandlers() {}
 void BlockStopSignals(bool) {}
 #endif
 
+// A file named on the command line, made absolute; a file URL is taken as
+// its path.
+QString AbsoluteFileArgument(const QString& strArg)
+{
+  if (strArg.isEmpty())
+    return QString();
+  const QUrl url(strArg);
+  const QString strPath =
+      url.isLocalFile() && strArg.startsWith(QLatin1String("file:")) ? url.toLocalFile() : strArg;
+  return QFileInfo(strPath).absoluteFilePath();
+}
+
 bool HaveDisplay()
 {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
@@ -121,35 +135,49 @@ bool HaveDisplay()
 QString CommandLineUsage()
 {
   return QStringLiteral(
-      "Usage: ringlox [-r]\n"
+      "Usage: ringlox [-r] [--minimized] [FILE]\n"
       "Ringlox Pro: reminders, alarms, countdowns, timers and notes.\n"
       "\n"
-      "  -r, /r      remove the marker of a copy that ended without removing it, and exit\n"
-      "  -h, --help  show this help and exit\n");
+      "  FILE         open this alarm list (.vuz); a running copy opens it and comes to the front\n"
+      "  --minimized  start with the window hidden, as the start at login does\n"
+      "  -r, /r       remove the marker of a copy that ended without removing it, and exit\n"
+      "  -h, --help   show this help and exit\n");
 }
 
 void CMyCommandLineInfo::ParseParam(const QString& strParam, bool bFlag, bool /*bLast*/)
 {
-  if (!bFlag)
-    return;
-  if (strParam == QLatin1String("r"))
+  if (!bFlag) {
+    if (m_strFileName.isEmpty())
+      m_strFileName = strParam;
+  } else if (strParam == QLatin1String("r")) {
     m_bRemoveMarkers = true;
-  else if (strParam == QLatin1String("h") || strParam == QLatin1String("-help") ||
-           strParam == QLatin1String("?"))
+  } else if (strParam == QLatin1String("h") || strParam == QLatin1String("-help") ||
+             strParam == QLatin1String("?")) {
     m_bShowHelp = true;
-  else if (m_strUnknownSwitch.isEmpty())
+  } else if (QLatin1Char('-') + strParam == QLatin1String(platform::kMinimizedSwitch)) {
+    m_bMinimized = true;
+  } else if (m_strUnknownSwitch.isEmpty()) {
     m_strUnknownSwitch = QLatin1Char('-') + strParam;
+  }
 }
 
 void CMyCommandLineInfo::ParseCommandLine(const QStringList& args)
 {
+  bool bFilesOnly = false;
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
+    const bool bLast = i == args.size() - 1;
+    if (!bFilesOnly && a == QLatin1String("--")) {
+      bFilesOnly = true;
+      continue;
+    }
+    if (a == QLatin1String("-"))
+      continue;
     // A leading "/" is a switch only in the classic "/r" and "/?"; otherwise
     // it begins an absolute path.
     const bool bSlashSwitch = a == QLatin1String("/r") || a == QLatin1String("/?");
-    const bool bFlag = (a.startsWith(QLatin1Char('-')) && a.size() > 1) || bSlashSwitch;
-    ParseParam(bFlag ? a.mid(1) : a, bFlag, i == args.size() - 1);
+    const bool bFlag = !bFilesOnly && (a.startsWith(QLatin1Char('-')) || bSlashSwitch);
+    ParseParam(bFlag ? a.mid(1) : a, bFlag, bLast);
   }
 }
 
@@ -233,8 +261,13 @@ bool CRingloxApp::InitInstance(const QStringList& args)
     return false;
   }
 
+  // The running copy has another working directory.
+  const QString strFile = AbsoluteFileArgument(cmdInfo.m_strFileName);
   if (platform::GlobalFindAtom(strMarker)) {
-    platform::ActivationChannel::Broadcast(kActivationMessage);
+    if (strFile.isEmpty())
+      platform::ActivationChannel::Broadcast(kActivationMessage);
+    else
+      platform::ActivationChannel::BroadcastOpen(kActivationMessage, strFile);
     return false;
   }
 
@@ -247,13 +280,18 @@ bool CRingloxApp::InitInstance(const QStringList& args)
                      if (m_pMainFrame)
                        m_pMainFrame->OnActivationRequest();
                    });
+  QObject::connect(m_pChannel.get(), &platform::ActivationChannel::openRequested, m_pChannel.get(),
+                   [this](const QString& strPath) {
+                     if (m_pMainFrame)
+                       m_pMainFrame->OpenRequestedFile(strPath);
+                   });
 
   QCoreApplication::setOrganizationName(LoadString(IDS_COMPANY));
   QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
 
   LoadSettings(values);
   SaveSettings(values);
-  m_bStartMinimized = values.m_bStartMinimized;
+  m_bStartMinimized = values.m_bStartMinimized || cmdInfo.m_bMinimized;
 
   // The windows need a GUI application; a copy that found the marker gone
   // between its two looks has none.
@@ -270,11 +308,13 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   m_pMainFrame = new CMainFrame(m_pDoc.get());
   m_pDoc->OnNewDocument();
 
-  ChooseAlarmFile();
+  ChooseAlarmFile(strFile);
 
   m_pMainFrame->setAcceptDrops(true);
   if (!m_bStartMinimized)
     m_pMainFrame->ShowWindow(values.m_nShow);
+  else if (!m_pMainFrame->HasWayBack())
+    m_pMainFrame->ShowWindow(2);  // hidden, nothing could bring it back
 
   CRingloxView* pView = m_pMainFrame->GetActiveView();
   if (!pView)
@@ -283,8 +323,21 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   return true;
 }
 
-void CRingloxApp::ChooseAlarmFile()
+void CRingloxApp::ChooseAlarmFile(const QString& strNamed)
 {
+  if (!strNamed.isEmpty()) {
+    // Not moved aside when it fails: it is the user's file, not the list
+    // this program keeps saving.
+    if (m_pDoc->OpenFile(strNamed)) {
+      m_pDoc->SetPathName(strNamed);
+      platform::AddToRecentFileList(strNamed);
+      return;
+    }
+    platform::AfxMessageBox(
+        QStringLiteral("Unable to read the alarm file %1.").arg(QDir::toNativeSeparators(strNamed)),
+        platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    m_pDoc->OnNewDocument();
+  }
   const QString strDefault = GetDefaultFilePath();
   const QString strRecent = platform::GetRecentFile(1);
   m_pDoc->m_nFileVersion = CRingloxDoc::SniffFileVersion(strRecent);

@@ -11,18 +11,24 @@ namespace platform {
 class ActivationChannel;
 }
 
-// The command line: only the maintenance switch "r" (-r or /r) means
-// anything; every other token, a file name included, is ignored.
+// The command line: the maintenance switch "r" (-r or /r), "--minimized"
+// (the session's autostart entry starts the program so) and an alarm file to
+// open; other switches are ignored.
 class CMyCommandLineInfo {
  public:
   // One token; bFlag when it began with "/" or "-" (already stripped).
   void ParseParam(const QString& strParam, bool bFlag, bool bLast);
-  // All tokens after the program name.
+  // All tokens after the program name. A token starting with "/" is a switch
+  // only when it holds no other "/", so an absolute path is a file name;
+  // after "--" every token is one.
   void ParseCommandLine(const QStringList& args);
 
   bool m_bRemoveMarkers = false;
   bool m_bShowHelp = false;
   QString m_strUnknownSwitch;  // the first switch that means nothing here
+  bool m_bMinimized = false;
+  // The first file name, as typed.
+  QString m_strFileName;
 };
 
 // What `ringlox --help` prints.
@@ -74,7 +80,9 @@ class CRingloxApp : public IAppServices {
   // Opens a file as the document (its format version sniffed first); a file
   // that cannot be read is moved aside so a later save cannot destroy it.
   bool OpenDocumentFile(const QString& strPath);
-  void ChooseAlarmFile();
+  // The file named on the command line, else the usual choice; a named file
+  // that cannot be read is reported and left as it is.
+  void ChooseAlarmFile(const QString& strNamed);
   void ReportSoundFailure();
 
   std::unique_ptr<CRingloxDoc> m_pDoc;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@
 #include "dialogs/TimeServers.h"
 #include "editing/SpanUnits.h"
 #include "model/CTime.h"
+#include "platform/Autostart.h"
 #include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
 
@@ -180,6 +183,9 @@ void CGeneralPage::SetValues(const CAlarmRegValues& v)
   m_strTimeServer = v.m_strTimeServer;
   m_strSMTPServer = v.m_strSMTPServer;
   m_strEmailAddress = v.m_strEmailAddress;
+  m_bTrayIcon = v.m_bTrayIcon;
+  m_bNotifications = v.m_bNotifications;
+  m_bStartAtLogin = platform::IsAutostartEnabled();
 }
 
 void CGeneralPage::GetValues(CAlarmRegValues& v) const
@@ -197,6 +203,27 @@ void CGeneralPage::GetValues(CAlarmRegValues& v) const
   v.m_strTimeServer = m_strTimeServer;
   v.m_strSMTPServer = m_strSMTPServer;
   v.m_strEmailAddress = m_strEmailAddress;
+  v.m_bTrayIcon = m_bTrayIcon;
+  v.m_bNotifications = m_bNotifications;
+}
+
+void CGeneralPage::ApplyStartAtLogin()
+{
+  if (m_bStartAtLogin == platform::IsAutostartEnabled())
+    return;
+  if (platform::SetAutostart(m_bStartAtLogin, QCoreApplication::applicationFilePath()))
+    return;
+  platform::MessageBox(
+      this,
+      (m_bStartAtLogin ? QStringLiteral("Unable to write the autostart entry %1.")
+                       : QStringLiteral("Unable to remove the autostart entry %1."))
+          .arg(QDir::toNativeSeparators(platform::AutostartEntryPath())),
+      QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  m_bStartAtLogin = platform::IsAutostartEnabled();
+  if (auto* pBox = Item<QAbstractButton>(IDC_GEN_AUTOSTART)) {
+    const QSignalBlocker block(pBox);
+    pBox->setChecked(m_bStartAtLogin);
+  }
 }
 
 bool CGeneralPage::OnInitDialog()
@@ -236,6 +263,9 @@ void CGeneralPage::DoDataExchange(CDataExchange& dx)
   DDX_Text(dx, IDC_GEN_TIMESERVER, m_strTimeServer);
   DDX_Text(dx, IDC_GEN_SMTPSERVER, m_strSMTPServer);
   DDX_Text(dx, IDC_GEN_EMAIL, m_strEmailAddress);
+  DDX_Check(dx, IDC_GEN_TRAYICON, m_bTrayIcon);
+  DDX_Check(dx, IDC_GEN_NOTIFICATIONS, m_bNotifications);
+  DDX_Check(dx, IDC_GEN_AUTOSTART, m_bStartAtLogin);
 }
 
 // ---------------------------------------------------------------------------
@@ -649,6 +679,7 @@ bool COptionsPropSheet::ApplyOptions()
   if (m_pTarget)
     m_pTarget->SetStayOnTop(values.m_bAlwaysOnTop);
   SaveSettings(values);
+  m_pGeneral->ApplyStartAtLogin();
   if (m_pTarget) {
     m_pTarget->ApplySettings(values);
     m_pTarget->SaveAlarms();

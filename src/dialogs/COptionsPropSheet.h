@@ -87,6 +87,14 @@ class CGeneralPage : public CPropertyPage {
   QString m_strTimeServer;
   QString m_strSMTPServer;
   QString m_strEmailAddress;
+  bool m_bTrayIcon = true;
+  bool m_bNotifications = true;
+  // Not a stored setting: whether the session's autostart entry exists.
+  bool m_bStartAtLogin = false;
+
+  // Writes or removes the autostart entry when the check box asks for a
+  // change; a failure is shown and the check box follows the entry again.
+  void ApplyStartAtLogin();
 
  protected:
   bool OnInitDialog() override;

@@ -75,6 +75,8 @@ void LoadSettings(CAlarmRegValues& v)
       platform::GetMachineString(QStringLiteral("1.0.0.1"), QStringLiteral("Name"));
   v.m_strName = Text(kSettings, "Name", strName);
   v.m_strICAO = Text(kSettings, "ICAO", QString());
+  v.m_bTrayIcon = Flag(kSettings, "TrayIcon", d.m_bTrayIcon);
+  v.m_bNotifications = Flag(kSettings, "Notifications", d.m_bNotifications);
 
   v.m_strClDateFormat = Text(kClock, "ClDateFormat", d.m_strClDateFormat);
   v.m_strClTimeFormat = Text(kClock, "ClTimeFormat", d.m_strClTimeFormat);
@@ -122,6 +124,8 @@ void SaveSettings(const CAlarmRegValues& v)
   PutText(kSettings, "TimeServer", v.m_strTimeServer);
   PutText(kSettings, "Name", v.m_strName);
   PutText(kSettings, "ICAO", v.m_strICAO);
+  PutInt(kSettings, "TrayIcon", v.m_bTrayIcon);
+  PutInt(kSettings, "Notifications", v.m_bNotifications);
 
   PutText(kClock, "ClDateFormat", v.m_strClDateFormat);
   PutText(kClock, "ClTimeFormat", v.m_strClTimeFormat);

@@ -47,6 +47,9 @@ struct CAlarmRegValues {
   std::int32_t m_nVDiff = 0;
   std::int32_t m_nExtraClockWidth = 0;
   std::int32_t m_nExtraClockHeight = 0;
+  // Desktop integration, after the record of the older editions.
+  bool m_bTrayIcon = true;       // icon in the panel's notification area
+  bool m_bNotifications = true;  // a desktop notification when an item rings
 };
 
 // Read and write the whole record through the profile store, in the stored

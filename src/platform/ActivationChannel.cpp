@@ -2,13 +2,18 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <memory>
 
 #include "platform/RuntimeFiles.h"
 
 namespace platform {
 namespace {
+// One request a line: "activate", or "open " and the percent-encoded path.
 const QByteArray kRequest = "activate\n";
-}
+const QByteArray kOpen = "open ";
+// A request line longer than this is no request of ours.
+constexpr qsizetype kMaxLine = 64 * 1024;
+}  // namespace
 
 ActivationChannel::ActivationChannel(const QString& strName, QObject* pParent)
     : QObject(pParent), m_strName(strName)
@@ -38,9 +43,28 @@ bool ActivationChannel::Listen()
   connect(pServer, &QLocalServer::newConnection, this, [this, pServer] {
     while (QLocalSocket* pSocket = pServer->nextPendingConnection()) {
       connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-      connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket] {
-        if (pSocket->readAll().contains(kRequest))
-          emit activated();
+      // A request may arrive in pieces; only whole lines count.
+      auto pBuffer = std::make_shared<QByteArray>();
+      connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket, pBuffer] {
+        QByteArray& buffer = *pBuffer;
+        buffer += pSocket->readAll();
+        qsizetype nEnd;
+        while ((nEnd = buffer.indexOf('\n')) >= 0) {
+          const QByteArray line = buffer.left(nEnd);
+          buffer.remove(0, nEnd + 1);
+          if (line + '\n' == kRequest) {
+            emit activated();
+          } else if (line.startsWith(kOpen)) {
+            const QString strFile =
+                QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(kOpen.size())));
+            if (!strFile.isEmpty())
+              emit openRequested(strFile);
+          }
+        }
+        if (buffer.size() > kMaxLine) {
+          buffer.clear();
+          pSocket->abort();
+        }
       });
     }
   });
@@ -50,11 +74,22 @@ bool ActivationChannel::Listen()
 
 bool ActivationChannel::Broadcast(const QString& strName, int nTimeoutMs)
 {
+  return Send(strName, kRequest, nTimeoutMs);
+}
+
+bool ActivationChannel::BroadcastOpen(const QString& strName, const QString& strFile,
+                                      int nTimeoutMs)
+{
+  return Send(strName, kOpen + strFile.toUtf8().toPercentEncoding() + '\n', nTimeoutMs);
+}
+
+bool ActivationChannel::Send(const QString& strName, const QByteArray& request, int nTimeoutMs)
+{
   QLocalSocket socket;
   socket.connectToServer(SocketPath(strName));
   if (!socket.waitForConnected(nTimeoutMs))
     return false;
-  socket.write(kRequest);
+  socket.write(request);
   const bool bSent = socket.waitForBytesWritten(nTimeoutMs);
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState)

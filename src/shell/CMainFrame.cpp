@@ -22,6 +22,8 @@
 #include "Icons.h"
 #include "Menus.h"
 #include "Strings.h"
+#include "clockhook/CClockWnd.h"
+#include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
@@ -104,6 +106,8 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   m_tray.Create(this, clockhook::WM_TRAY_CALLBACK, LoadString(AFX_IDS_APP_TITLE), kTrayIdle,
                 IDR_TRAY_MENU);
   m_tray.SetCommandSink([this](unsigned nId) { OnCommand(nId); });
+  m_pPanelIcon = std::make_unique<CPanelIcon>(m_tray);
+  ShowPanelIcon(values.m_bTrayIcon);
   m_pTrayLink = std::make_unique<CTrayIconLink>(m_tray);
   m_pView->Firing().SetTray(m_pTrayLink.get());
   SetDefaultTrayItem(m_bCalendarDefault);
@@ -396,6 +400,17 @@ void CMainFrame::SetDefaultTrayItem(bool bCalendar)
   m_tray.SetDefaultItem(bCalendar ? ID_CALENDAR : ID_OPEN, false);
 }
 
+void CMainFrame::ShowPanelIcon(bool bShow)
+{
+  m_pPanelIcon->SetEnabled(bShow);
+}
+
+bool CMainFrame::HasWayBack() const
+{
+  const clockhook::CClockWnd* pClock = clockhook::ClockWindow();
+  return (pClock && pClock->isVisible()) || m_pPanelIcon->IsShown();
+}
+
 void CMainFrame::ActivateFrame(int nCmdShow)
 {
   if (nCmdShow == -2)
@@ -448,9 +463,10 @@ void CMainFrame::changeEvent(QEvent* pEvent)
   const Qt::WindowStates state = windowState();
   if (state & Qt::WindowMinimized) {
     // Hidden rather than minimised: the window comes back from the clock's
-    // menu. Later, outside the state change the system is delivering.
+    // menu or the panel icon. Later, outside the state change the system is
+    // delivering.
     QTimer::singleShot(0, this, [this] {
-      if (isMinimized())
+      if (isMinimized() && HasWayBack())
         hide();
     });
   } else if (state & Qt::WindowMaximized) {
@@ -470,7 +486,10 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     return;
   }
   pEvent->ignore();
-  hide();
+  if (HasWayBack())
+    hide();
+  else
+    showMinimized();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
@@ -487,6 +506,32 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
     return;
   OpenDroppedFile(urls.front().toLocalFile());
   pEvent->acceptProposedAction();
+}
+
+void CMainFrame::OpenRequestedFile(const QString& strPath)
+{
+  m_strPendingOpen = strPath;
+  OnActivationRequest();
+  OpenPendingFile();
+}
+
+void CMainFrame::OpenPendingFile()
+{
+  if (m_strPendingOpen.isEmpty())
+    return;
+  if (QApplication::activeModalWidget() || (m_pView && m_pView->IsBusy())) {
+    if (!m_pPendingOpenTimer) {
+      m_pPendingOpenTimer = new QTimer(this);
+      m_pPendingOpenTimer->setSingleShot(true);
+      m_pPendingOpenTimer->setInterval(250);
+      connect(m_pPendingOpenTimer, &QTimer::timeout, this, &CMainFrame::OpenPendingFile);
+    }
+    m_pPendingOpenTimer->start();
+    return;
+  }
+  const QString strPath = m_strPendingOpen;
+  m_strPendingOpen.clear();
+  OpenDroppedFile(strPath);
 }
 
 bool CMainFrame::OpenDroppedFile(const QString& strPath)

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "schedule/IViewFrame.h"
+#include "shell/CPanelIcon.h"
 #include "shell/CSystemTray.h"
 
 class CRingloxDoc;
 class CRingloxView;
 class QLabel;
+class QTimer;
 class QToolBar;
 
 // The program's one top-level window: the alarm list with menus, toolbar,
@@ -26,6 +28,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   CRingloxDoc* GetActiveDocument() const { return m_pDoc; }
   CRingloxView* GetActiveView() const { return m_pView; }
   CSystemTray& Tray() { return m_tray; }
+  CPanelIcon& PanelIcon() { return *m_pPanelIcon; }
   QToolBar* ToolBar() const { return m_pToolBar; }
 
   // Shows the window by a show command (0 hide, 1 normal, 2 minimised,
@@ -41,12 +44,21 @@ class CMainFrame : public QMainWindow, public IViewFrame {
 
   // Double-clicking the clock opens the calendar or the main window.
   void SetDefaultTrayItem(bool bCalendar);
+  // The panel icon on or off (the TrayIcon setting).
+  void ShowPanelIcon(bool bShow);
+  // The panel icon or the clock window is there to bring the window back;
+  // without either, minimising and closing leave it in the taskbar.
+  bool HasWayBack() const;
   // Command routing: the frame's own commands, then the view's. False for
   // an id nobody handles.
   bool OnCommand(unsigned nId);
   // A file dropped on the window becomes the document; one that cannot be
   // read leaves the open list as it was. False in that case.
   bool OpenDroppedFile(const QString& strPath);
+  // A second start named a file: it becomes the document as a dropped one
+  // does, and the window comes up. While a notice or another dialog is open
+  // the open waits for it, as the items it works on must stay.
+  void OpenRequestedFile(const QString& strPath);
   // The Exit question; true when the program is to end.
   bool ConfirmExit();
 
@@ -84,13 +96,17 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void OpenHelp();
   void FitFirstStart();
   bool IsFrameCommand(unsigned nId) const;
+  void OpenPendingFile();
 
   CRingloxDoc* m_pDoc;
   CRingloxView* m_pView;
   CSystemTray m_tray;
+  std::unique_ptr<CPanelIcon> m_pPanelIcon;
   std::unique_ptr<class CTrayIconLink> m_pTrayLink;
   QToolBar* m_pToolBar = nullptr;
   QHash<unsigned, QAction*> m_menuActions;
   QHash<unsigned, QAction*> m_toolActions;
   bool m_bExiting = false;
+  QString m_strPendingOpen;
+  QTimer* m_pPendingOpenTimer = nullptr;
 };

@@ -22,6 +22,8 @@ void COptionsTarget::ApplySettings(const CAlarmRegValues& values)
 {
   if (CRingloxDoc* pDoc = m_view.GetDocument())
     pDoc->ApplySettings(values);
+  if (m_pFrame)
+    m_pFrame->ShowPanelIcon(values.m_bTrayIcon);
 }
 
 bool COptionsTarget::SaveAlarms()

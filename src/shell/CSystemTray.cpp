@@ -94,9 +94,9 @@ long CSystemTray::WindowProc(unsigned nMsg, std::uintptr_t wParam, std::intptr_t
   }
 }
 
-QMenu* CSystemTray::LoadTrayMenu()
+QMenu* CSystemTray::LoadTrayMenu(QWidget* pParent)
 {
-  auto* pMenu = new QMenu(m_nid.pOwner);
+  auto* pMenu = new QMenu(pParent);
   const bool bLoaded = BuildFirstSubmenu(
       *pMenu, LoadMenuResource(m_nid.uID), [this, pMenu](unsigned nId, const QString& strText) {
         auto* pAction = new QAction(strText, pMenu);
@@ -148,50 +148,62 @@ void CSystemTray::Send(unsigned nId)
     m_sink(nId);
 }
 
+QMenu* CSystemTray::BuildTrayMenu(QWidget* pParent)
+{
+  QMenu* pMenu = LoadTrayMenu(pParent);
+  if (!pMenu)
+    return nullptr;
+  const QList<QAction*> actions = pMenu->actions();
+  QAction* pDefault = nullptr;
+  if (m_bDefaultByPos) {
+    if (m_nDefaultItem < static_cast<unsigned>(actions.size()))
+      pDefault = actions[static_cast<int>(m_nDefaultItem)];
+  } else {
+    for (QAction* pAction : actions) {
+      if (!pAction->isSeparator() && pAction->objectName().toUInt() == m_nDefaultItem)
+        pDefault = pAction;
+    }
+  }
+  if (pDefault) {
+    pMenu->setDefaultAction(pDefault);
+    QFont font = pDefault->font();
+    font.setBold(true);
+    pDefault->setFont(font);
+  }
+  return pMenu;
+}
+
+bool CSystemTray::RunDefaultItem()
+{
+  ForceForeground();
+  unsigned nId = m_nDefaultItem;
+  if (m_bDefaultByPos) {
+    QMenu* pMenu = LoadTrayMenu(nullptr);
+    if (!pMenu)
+      return false;
+    nId = CommandAt(*pMenu, m_nDefaultItem);
+    delete pMenu;
+  }
+  Send(nId);
+  return true;
+}
+
 long CSystemTray::HandleClockClick(unsigned nMsg, std::uintptr_t, std::intptr_t, QPoint ptScreen)
 {
   if (nMsg == WM_CONTEXTMENU) {
-    QMenu* pMenu = LoadTrayMenu();
+    QMenu* pMenu = BuildTrayMenu(m_nid.pOwner);
     if (!pMenu)
       return 0;
     delete m_pMenu.data();
     m_pMenu = pMenu;
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
-    const QList<QAction*> actions = pMenu->actions();
-    QAction* pDefault = nullptr;
-    if (m_bDefaultByPos) {
-      if (m_nDefaultItem < static_cast<unsigned>(actions.size()))
-        pDefault = actions[static_cast<int>(m_nDefaultItem)];
-    } else {
-      for (QAction* pAction : actions) {
-        if (!pAction->isSeparator() && pAction->objectName().toUInt() == m_nDefaultItem)
-          pDefault = pAction;
-      }
-    }
-    if (pDefault) {
-      pMenu->setDefaultAction(pDefault);
-      QFont font = pDefault->font();
-      font.setBold(true);
-      pDefault->setFont(font);
-    }
     const QPoint pt = ptScreen.isNull() ? QCursor::pos() : ptScreen;
     ForceForeground();
     pMenu->popup(pt);
     return 1;
   }
-  if (nMsg == WM_LBUTTONDBLCLK) {
-    ForceForeground();
-    unsigned nId = m_nDefaultItem;
-    if (m_bDefaultByPos) {
-      QMenu* pMenu = LoadTrayMenu();
-      if (!pMenu)
-        return 0;
-      nId = CommandAt(*pMenu, m_nDefaultItem);
-      delete pMenu;
-    }
-    Send(nId);
-    return 1;
-  }
+  if (nMsg == WM_LBUTTONDBLCLK)
+    return RunDefaultItem() ? 1 : 0;
   return 1;
 }
 
@@ -201,7 +213,8 @@ bool CSystemTray::SetDefaultItem(unsigned nItem, bool bByPos)
     return true;
   m_nDefaultItem = nItem;
   m_bDefaultByPos = bByPos;
-  QMenu* pMenu = LoadTrayMenu();
+  emit defaultItemChanged();
+  QMenu* pMenu = LoadTrayMenu(nullptr);
   if (!pMenu)
     return false;
   delete pMenu;
@@ -213,17 +226,19 @@ bool CSystemTray::SetTipText(const QString& strTip)
   if (!m_bActive)
     return false;
   m_nid.strTip = strTip.left(kMaxTip);
+  emit trayIconChanged(m_nid.nIconId, m_nid.strTip);
   return true;
 }
 
 bool CSystemTray::SetTrayIcon(unsigned nIconId, const QString& strTip)
 {
-  // The clock draws itself; only the tip text is kept.
+  // The clock draws itself; the panel icon shows what is kept here.
   if (!m_bActive)
     return false;
   m_nid.nIconId = nIconId;
   if (!strTip.isNull())
     return SetTipText(strTip);
+  emit trayIconChanged(m_nid.nIconId, m_nid.strTip);
   return true;
 }
 

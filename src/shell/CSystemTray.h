@@ -12,7 +12,8 @@ class QWidget;
 // The program's presence on the desktop: a hidden receiver handed to the
 // clock library, which forwards clicks on the clock to it. A right click
 // opens the clock's menu (menu 169) with the default item in bold; a double
-// click carries out the default item. The icon and tip are only recorded.
+// click carries out the default item. The icon and tip are recorded and
+// announced, so the panel icon can show them.
 class CSystemTray : public QObject {
   Q_OBJECT
  public:
@@ -49,6 +50,13 @@ class CSystemTray : public QObject {
   // Asks the clock to re-read its settings and redraw.
   void RefreshClock();
 
+  // The clock's menu with the default item in bold, its actions sending
+  // their commands to the owner; null when it cannot be loaded.
+  QMenu* BuildTrayMenu(QWidget* pParent);
+  // Carries out the default item, as a double click on the clock does;
+  // false when the menu cannot be loaded.
+  bool RunDefaultItem();
+
   QObject* Receiver() const { return m_pReceiver; }
   QObject* HookWnd() const { return m_hHookWnd.data(); }
   // The menu of the last right click while it is open.
@@ -59,10 +67,14 @@ class CSystemTray : public QObject {
   unsigned m_nDefaultItem = 0;
   bool m_bDefaultByPos = true;
 
+ signals:
+  void trayIconChanged(unsigned nIconId, const QString& strTip);
+  void defaultItemChanged();
+
  private:
   // The clock's menu (the first submenu of the menu resource), with actions
   // that send their command to the owner; null when it cannot be loaded.
-  QMenu* LoadTrayMenu();
+  QMenu* LoadTrayMenu(QWidget* pParent);
   // The command at a position of the menu (0 for a separator or submenu).
   unsigned CommandAt(QMenu& menu, unsigned nPos) const;
   void ForceForeground();

@@ -46,7 +46,9 @@ TEST(Settings, LoadThenSaveOnAFreshProfileWritesEveryValueWithItsDefault)
                                                        {"SMTPServer", ""},
                                                        {"TimeServer", DefaultTimeServer()},
                                                        {"Name", ""},
-                                                       {"ICAO", ""}};
+                                                       {"ICAO", ""},
+                                                       {"TrayIcon", 1},
+                                                       {"Notifications", 1}};
   f.beginGroup("Settings");
   EXPECT_EQ(f.childKeys().size(), int(std::size(settings)));
   for (const auto& [key, value] : settings)
@@ -91,6 +93,8 @@ TEST(Settings, StoredValuesComeBackAndBytesAndTruthValuesAreNarrowed)
   Store("Clock", "FontBKColor", 0x00336699);
   Store("WindowPos", "Show", 3);
   Store("WindowPos", "Split", -1);  // read unclamped
+  Store("Settings", "TrayIcon", 0);
+  Store("Settings", "Notifications", 0);
   CAlarmRegValues v;
   LoadSettings(v);
   EXPECT_EQ(v.m_nDateFormat, 4);
@@ -103,12 +107,16 @@ TEST(Settings, StoredValuesComeBackAndBytesAndTruthValuesAreNarrowed)
   EXPECT_EQ(v.m_crFontBkColor, 0x00336699u);
   EXPECT_EQ(v.m_nShow, 3);
   EXPECT_EQ(v.m_nSplit, -1);
+  EXPECT_FALSE(v.m_bTrayIcon);
+  EXPECT_FALSE(v.m_bNotifications);
 
   SaveSettings(v);
   QSettings f = UserFile();
   EXPECT_EQ(f.value("Settings/AutoDelete").toInt(), 1);
   EXPECT_EQ(f.value("Clock/Italic").toInt(), 0);
   EXPECT_EQ(f.value("Clock/SysFont").toInt(), 1);
+  EXPECT_EQ(f.value("Settings/TrayIcon").toInt(), 0);
+  EXPECT_EQ(f.value("Settings/Notifications").toInt(), 0);
 }
 
 TEST(Settings, NameDefaultsToTheMachineWideValue)

@@ -14,9 +14,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
-#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "shell/CMainFrame.h"
 
 namespace {
@@ -62,27 +62,35 @@ struct SwitchCase {
   bool bRemove;
   bool bHelp;
   const char* pszUnknown;  // the switch reported as unknown, "" for none
+  const char* pszFile;
+  bool bMinimized = false;
 };
 
-TEST(CommandLine, SwitchesAreRecognisedAndAbsolutePathsAreNoSwitches)
+TEST(CommandLine, SwitchesTheFileNameAndAbsolutePathsThatAreNoSwitches)
 {
   const SwitchCase cases[] = {
-      {{"-r"}, true, false, ""},
-      {{"/r"}, true, false, ""},
-      {{"/R"}, false, false, ""},
-      {{"-R"}, false, false, "-R"},
-      {{"/rr"}, false, false, ""},
-      {{"r"}, false, false, ""},
-      {{"-"}, false, false, ""},
-      {{"list.vuz"}, false, false, ""},
-      {{"/home/me/list.vuz"}, false, false, ""},
-      {{"list.vuz", "-r"}, true, false, ""},
-      {{"-x", "/r", "y"}, true, false, "-x"},
-      {{"--help"}, false, true, ""},
-      {{"-h"}, false, true, ""},
-      {{"/?"}, false, true, ""},
-      {{"--verbose", "--bogus"}, false, false, "--verbose"},
-      {{}, false, false, ""},
+      {{"-r"}, true, false, "", ""},
+      {{"/r"}, true, false, "", ""},
+      {{"/R"}, false, false, "", "/R"},
+      {{"-R"}, false, false, "-R", ""},
+      {{"/rr"}, false, false, "", "/rr"},
+      {{"-"}, false, false, "", ""},
+      {{}, false, false, "", ""},
+      // A token without a switch character is a file name, r included.
+      {{"r"}, false, false, "", "r"},
+      {{"list.vuz"}, false, false, "", "list.vuz"},
+      {{"list.vuz", "-r"}, true, false, "", "list.vuz"},
+      {{"-x", "/r", "y"}, true, false, "-x", "y"},
+      {{"/home/kim/Alarms.vuz"}, false, false, "", "/home/kim/Alarms.vuz"},
+      {{"a.vuz", "b.vuz"}, false, false, "", "a.vuz"},
+      {{"--", "-r", "/r"}, false, false, "", "-r"},
+      {{"--help"}, false, true, "", ""},
+      {{"-h"}, false, true, "", ""},
+      {{"/?"}, false, true, "", ""},
+      {{"--verbose", "--bogus"}, false, false, "--verbose", ""},
+      {{"--minimized"}, false, false, "", "", true},
+      {{"-minimized"}, false, false, "-minimized", "", false},
+      {{"--minimized", "/tmp/x.vuz"}, false, false, "", "/tmp/x.vuz", true},
   };
   for (const SwitchCase& c : cases) {
     CMyCommandLineInfo info;
@@ -91,6 +99,8 @@ TEST(CommandLine, SwitchesAreRecognisedAndAbsolutePathsAreNoSwitches)
     EXPECT_EQ(info.m_bRemoveMarkers, c.bRemove) << strArgs;
     EXPECT_EQ(info.m_bShowHelp, c.bHelp) << strArgs;
     EXPECT_EQ(info.m_strUnknownSwitch.toStdString(), c.pszUnknown) << strArgs;
+    EXPECT_EQ(info.m_strFileName, QString::fromUtf8(c.pszFile)) << strArgs;
+    EXPECT_EQ(info.m_bMinimized, c.bMinimized) << strArgs;
   }
 }
 
@@ -112,17 +122,131 @@ TEST_F(StartUp, SwitchRRemovesBothMarkersAndEndsWithoutWindowFileOrSettings)
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
-TEST_F(StartUp, LookalikeSwitchesAndFileNamesStartNormally)
+TEST_F(StartUp, LookalikeSwitchesStartNormally)
 {
-  const QString other = testenv::TempHome() + "/other.vuz";
-  WriteAlarmFile(other, kNow + 3600, "From the command line");
   CRingloxApp app;
-  ASSERT_TRUE(app.InitInstance({"/R", "/rr", "r", other}));
+  ASSERT_TRUE(app.InitInstance({"/R", "/rr", "-x"}));
   EXPECT_TRUE(app.m_bOwnsMarker);
   ASSERT_NE(app.GetMainFrame(), nullptr);
-  // The file name is ignored: a new list at the default path.
   EXPECT_EQ(app.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
   EXPECT_TRUE(app.GetDocument()->GetAlarms().empty());
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  app.CloseMainFrame();
+  app.ExitInstance();
+}
+
+// ringlox FILE as the first copy: that list instead of the most recent one,
+// also when named relative to the working directory.
+TEST_F(StartUp, FileNamedOnTheCommandLineIsTheList)
+{
+  const QString recent = testenv::TempHome() + "/recent.vuz";
+  WriteAlarmFile(recent, kNow + 3600, "Recent");
+  platform::AddToRecentFileList(recent);
+  QDir().mkpath(testenv::TempHome() + "/lists");
+  const QString other = testenv::TempHome() + "/lists/other list.vuz";
+  WriteAlarmFile(other, kNow + 3600, "From the command line");
+  const QString strOldDir = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(testenv::TempHome() + "/lists"));
+  CRingloxApp app;
+  const bool bStarted = app.InitInstance({"other list.vuz"});
+  QDir::setCurrent(strOldDir);
+  ASSERT_TRUE(bStarted);
+  EXPECT_EQ(app.GetDocument()->GetPathName(), other);
+  ASSERT_EQ(app.GetDocument()->GetAlarms().size(), 1u);
+  EXPECT_EQ(app.GetDocument()->GetAlarms().front()->GetDescription(), "From the command line");
+  EXPECT_EQ(platform::GetRecentFile(1), other);
+  EXPECT_TRUE(m_boxes.Calls().empty());
+  app.CloseMainFrame();
+  app.ExitInstance();
+}
+
+// A named file that cannot be read: said so, the usual list, the file as it was.
+TEST_F(StartUp, UnreadableNamedFileKeepsTheUsualListAndIsLeftAlone)
+{
+  const QString recent = testenv::TempHome() + "/recent.vuz";
+  WriteAlarmFile(recent, kNow + 3600, "Recent");
+  platform::AddToRecentFileList(recent);
+  const QString bad = testenv::TempHome() + "/bad.vuz";
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("someone's notes, not an alarm list");
+  }
+  for (const QString& named : {bad, testenv::TempHome() + "/missing.vuz"}) {
+    const std::size_t nBefore = m_boxes.Calls().size();
+    CRingloxApp app;
+    ASSERT_TRUE(app.InitInstance({named}));
+    ASSERT_EQ(m_boxes.Calls().size(), nBefore + 1) << named.toStdString();
+    EXPECT_EQ(m_boxes.Calls().back().strText, "Unable to read the alarm file " + named + ".");
+    EXPECT_EQ(app.GetDocument()->GetPathName(), recent);
+    ASSERT_EQ(app.GetDocument()->GetAlarms().size(), 1u);
+    EXPECT_EQ(app.GetDocument()->GetAlarms().front()->GetDescription(), "Recent");
+    EXPECT_EQ(platform::GetRecentFile(1), recent);
+    app.CloseMainFrame();
+    app.ExitInstance();
+  }
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("someone's notes, not an alarm list"));
+  EXPECT_FALSE(QFile::exists(bad + ".damaged"));
+}
+
+TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
+{
+  WriteAlarmFile(CRingloxDoc::DefaultPathName(), kNow + 3600, "Mine");
+  const QString other = testenv::TempHome() + "/other.vuz";
+  WriteAlarmFile(other, kNow + 3600, "From the second start");
+  CRingloxApp first;
+  ASSERT_TRUE(first.InitInstance({}));
+  first.GetMainFrame()->hide();
+
+  // While a notice or dialog is open the file waits; the window comes up.
+  auto pBusy =
+      std::make_unique<platform::CBusyScope>(first.GetMainFrame()->GetActiveView()->State().m_busy);
+  {
+    CRingloxApp second;
+    EXPECT_FALSE(second.InitInstance({other}));
+    EXPECT_EQ(second.GetMainFrame(), nullptr);
+    second.ExitInstance();
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(first.GetMainFrame()->isVisible(), 5000);
+  QTest::qWait(600);
+  EXPECT_EQ(first.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
+  pBusy.reset();
+  QTRY_COMPARE_WITH_TIMEOUT(first.GetDocument()->GetPathName(), other, 5000);
+  ASSERT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().size(), 1);
+  EXPECT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().front()->GetDescription(),
+            "From the second start");
+  EXPECT_EQ(platform::GetRecentFile(1), other);
+
+  // An unreadable one: the running copy says so and keeps its list.
+  const QString bad = testenv::TempHome() + "/bad.vuz";
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a list");
+  }
+  {
+    CRingloxApp second;
+    EXPECT_FALSE(second.InitInstance({bad}));
+    second.ExitInstance();
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(m_boxes.Calls().size(), std::size_t(1), 5000);
+  EXPECT_EQ(m_boxes.Calls()[0].strText, "Unable to read the alarm file bad.vuz.");
+  EXPECT_EQ(first.GetDocument()->GetPathName(), other);
+  ASSERT_EQ(first.GetDocument()->GetAlarms().size(), 1u);
+  first.CloseMainFrame();
+  first.ExitInstance();
+}
+
+TEST_F(StartUp, MinimizedSwitchKeepsTheWindowHiddenAsStartMinimizedDoes)
+{
+  CRingloxApp app;
+  ASSERT_TRUE(app.InitInstance({"--minimized"}));
+  EXPECT_FALSE(app.GetMainFrame()->isVisible());
+  EXPECT_TRUE(app.GetMainFrame()->GetActiveView()->Timers().IsRunning(TIMER_CHECK));
+  EXPECT_EQ(platform::GetProfileInt("Settings", "StartMinimized", -1), 0)
+      << "the setting is not changed";
   app.CloseMainFrame();
   app.ExitInstance();
 }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include "HelpFiles.h"
@@ -116,7 +117,7 @@ TEST_F(InstallTest, DesktopEntryValidatesAndNamesTheProgram)
 
   const QMap<QString, QString> keys = DesktopEntryKeys(entry);
   EXPECT_EQ(keys.value(QStringLiteral("Name")), QStringLiteral("Ringlox Pro"));
-  EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("ringlox"));
+  EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("ringlox %f"));
   EXPECT_EQ(keys.value(QStringLiteral("Icon")), QStringLiteral("ringlox"));
   const QStringList categories = keys.value(QStringLiteral("Categories")).split(u';');
   EXPECT_TRUE(categories.contains(QLatin1String("Utility")));
@@ -124,6 +125,37 @@ TEST_F(InstallTest, DesktopEntryValidatesAndNamesTheProgram)
   EXPECT_TRUE(keys.value(QStringLiteral("MimeType"))
                   .split(u';')
                   .contains(QLatin1String("application/x-ringlox-vuz")));
+}
+
+// What a file manager's double click starts, read by GLib: the program with
+// the file's path.
+TEST_F(InstallTest, DesktopEntryHandsTheClickedFileToTheProgram)
+{
+  const QString gio = Tool("gio");
+  if (gio.isEmpty())
+    GTEST_SKIP() << "gio missing (package libglib2.0-bin)";
+  QTemporaryDir bin;
+  const QString record = bin.path() + QStringLiteral("/args");
+  {
+    QFile f(bin.path() + QStringLiteral("/ringlox"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(record) + "'\n");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+  }
+  const QString list = bin.path() + QStringLiteral("/My alarms.vuz");
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + env.value("PATH"));
+  p.setProcessEnvironment(env);
+  p.start(gio, {QStringLiteral("launch"), Installed(QStringLiteral("applications/ringlox.desktop")),
+                list});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  QFile rec(record);
+  for (int i = 0; i < 100 && rec.size() == 0; ++i) QThread::msleep(50);
+  ASSERT_TRUE(rec.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(rec.readAll()), list + QLatin1Char('\n'));
 }
 
 TEST_F(InstallTest, MimeTypeIsValidAndClaimsVuzFiles)

@@ -7,7 +7,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -38,6 +40,7 @@
 #include "dialogs/IOptionsTarget.h"
 #include "dialogs/TimeServers.h"
 #include "model/CAlarmRegValues.h"
+#include "platform/Autostart.h"
 #include "platform/Choosers.h"
 #include "platform/DesktopOpen.h"
 #include "platform/LocalePictures.h"
@@ -316,6 +319,51 @@ TEST_F(OptionsSheetTest, ApplyPushesInOrderAndClearsTheModifiedMarks)
   Click(m_sheet->Button(IDCANCEL));
   EXPECT_EQ(m_sheet->result(), QDialog::Rejected);
   EXPECT_EQ(GetProfileInt("Settings", "OpenToCal", -1), 1);
+}
+
+// The desktop group: two stored switches, and a check box that stands for the
+// session's autostart entry rather than a stored value.
+TEST_F(OptionsSheetTest, DesktopGroupStoresItsSwitchesAndTheAutostartBoxWritesAndRemovesTheEntry)
+{
+  const QString strEntry = AutostartEntryPath();
+  Open();
+  EXPECT_TRUE(Item<QCheckBox>(0, IDC_GEN_TRAYICON)->isChecked()) << "on by default";
+  EXPECT_TRUE(Item<QCheckBox>(0, IDC_GEN_NOTIFICATIONS)->isChecked()) << "on by default";
+  EXPECT_EQ(Item<QCheckBox>(0, IDC_GEN_AUTOSTART)->text(), "Start Ringlox Pro when I log in");
+  EXPECT_FALSE(Item<QCheckBox>(0, IDC_GEN_AUTOSTART)->isChecked());
+  ClickBox(Item(0, IDC_GEN_TRAYICON));
+  ClickBox(Item(0, IDC_GEN_NOTIFICATIONS));
+  ClickBox(Item(0, IDC_GEN_AUTOSTART));
+  EXPECT_FALSE(QFileInfo::exists(strEntry)) << "nothing happens before Apply";
+  Apply();
+  EXPECT_EQ(GetProfileInt("Settings", "TrayIcon", -1), 0);
+  EXPECT_EQ(GetProfileInt("Settings", "Notifications", -1), 0);
+  EXPECT_FALSE(m_target.m_applied.m_bTrayIcon) << "the frame hides the panel icon from this";
+  EXPECT_TRUE(IsAutostartEnabled());
+  EXPECT_TRUE(m_boxes.Calls().empty());
+
+  // The box follows the entry, also when something else removed it.
+  Open();
+  EXPECT_TRUE(Item<QCheckBox>(0, IDC_GEN_AUTOSTART)->isChecked());
+  EXPECT_FALSE(Item<QCheckBox>(0, IDC_GEN_TRAYICON)->isChecked());
+  ClickBox(Item(0, IDC_GEN_AUTOSTART));
+  Apply();
+  EXPECT_FALSE(QFileInfo::exists(strEntry));
+  Open();
+  EXPECT_FALSE(Item<QCheckBox>(0, IDC_GEN_AUTOSTART)->isChecked());
+
+  // A folder that cannot be made: the user is told, the box goes back.
+  ASSERT_TRUE(QDir().rmdir(QFileInfo(strEntry).absolutePath()));
+  QFile blocker(QFileInfo(strEntry).absolutePath());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ClickBox(Item(0, IDC_GEN_AUTOSTART));
+  Apply();
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_EQ(m_boxes.Calls()[0].strText,
+            "Unable to write the autostart entry " + QDir::toNativeSeparators(strEntry) + ".");
+  EXPECT_FALSE(Item<QCheckBox>(0, IDC_GEN_AUTOSTART)->isChecked());
+  EXPECT_FALSE(IsAutostartEnabled());
 }
 
 TEST_F(OptionsSheetTest, AFailedAlarmFileSaveStillKeepsTheSettingsAndFinishesTheApply)

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/ActivationChannel.h"
 #include "platform/InstanceMarker.h"
@@ -64,6 +66,46 @@ TEST(ActivationChannel, BroadcastReachesTheListener)
   EXPECT_EQ(spy.count(), 1);
   // Another name is another channel.
   EXPECT_FALSE(ActivationChannel::Broadcast("other", 200));
+}
+
+TEST(ActivationChannel, FileToOpenArrivesWholeWhateverItsCharactersAndPieces)
+{
+  const QString name = "Ringlox Application Registered String";
+  ActivationChannel channel(name);
+  QSignalSpy opened(&channel, &ActivationChannel::openRequested);
+  QSignalSpy activated(&channel, &ActivationChannel::activated);
+  ASSERT_TRUE(channel.Listen());
+  const QString strOdd =
+      QString::fromUtf8("/tmp/Liste f\xc3\xbcr\nzwei Zeilen %41 \xe2\x82\xac.vuz");
+  EXPECT_TRUE(ActivationChannel::BroadcastOpen(name, strOdd));
+  QTRY_COMPARE(opened.count(), 1);
+  EXPECT_EQ(opened[0][0].toString(), strOdd);
+  EXPECT_EQ(activated.count(), 0) << "the open request is not a plain activation";
+
+  // Written in pieces, two requests on one connection.
+  QLocalSocket socket;
+  socket.connectToServer(ActivationChannel::SocketPath(name));
+  ASSERT_TRUE(socket.waitForConnected(2000));
+  for (const QByteArray& piece :
+       {QByteArray("op"), QByteArray("en %2Fa"), QByteArray(".vuz\nacti"), QByteArray("vate\n")}) {
+    socket.write(piece);
+    socket.waitForBytesWritten(2000);
+    QTest::qWait(20);
+  }
+  QTRY_COMPARE(activated.count(), 1);
+  ASSERT_EQ(opened.count(), 2);
+  EXPECT_EQ(opened[1][0].toString(), "/a.vuz");
+  socket.disconnectFromServer();
+
+  // Endless text without a line end is dropped, not kept.
+  QLocalSocket flood;
+  flood.connectToServer(ActivationChannel::SocketPath(name));
+  ASSERT_TRUE(flood.waitForConnected(2000));
+  flood.write(QByteArray(200 * 1024, 'x'));
+  flood.waitForBytesWritten(2000);
+  QTRY_COMPARE_WITH_TIMEOUT(flood.state(), QLocalSocket::UnconnectedState, 5000);
+  EXPECT_EQ(opened.count(), 2);
+  EXPECT_EQ(activated.count(), 1);
 }
 
 TEST(ActivationChannel, ListenerReplacesASocketLeftByACrash)
