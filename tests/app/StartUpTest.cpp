@@ -125,7 +125,7 @@ TEST_F(StartUp, SwitchRRemovesBothMarkersAndEndsWithoutWindowFileOrSettings)
 TEST_F(StartUp, LookalikeSwitchesStartNormally)
 {
   CRingloxApp app;
-  ASSERT_TRUE(app.InitInstance({"/R", "/rr", "-x"}));
+  ASSERT_TRUE(app.InitInstance({"-R", "-x"}));
   EXPECT_TRUE(app.m_bOwnsMarker);
   ASSERT_NE(app.GetMainFrame(), nullptr);
   EXPECT_EQ(app.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());

@@ -80,8 +80,9 @@ TEST_F(PanelIcon, RightClickMenuIsTheClocksWithItsDefaultInBold)
   EXPECT_EQ(pMenu->defaultAction(), MenuAction(ID_OPEN));
   EXPECT_TRUE(MenuAction(ID_OPEN)->font().bold());
   EXPECT_EQ(pMenu->actions().size(), 16);
-  MenuAction(ID_TASK_MANAGER)->trigger();
-  EXPECT_EQ(commands, std::vector<unsigned>{ID_TASK_MANAGER});
+  // An item that is enabled without any desktop tool on PATH.
+  MenuAction(ID_CALENDAR)->trigger();
+  EXPECT_EQ(commands, std::vector<unsigned>{ID_CALENDAR});
 
   // The option changes the bold item without a restart.
   pFrame->SetDefaultTrayItem(true);
