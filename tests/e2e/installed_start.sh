@@ -67,6 +67,14 @@ sleep 0.5
 app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringlox Pro$' 2>/dev/null | head -n1)
 [ -n "$win" ] || fail "the main window did not come up within 20 s"
+# Always on top, applied once the window shows, gives it a new native window:
+# take the one that stays.
+for _ in $(seq 20); do
+  sleep 0.5
+  again=$(xdotool search --onlyvisible --name '^Ringlox Pro$' 2>/dev/null | head -n1)
+  [ "$again" = "$win" ] && break
+  win=$again
+done
 log "main window $win"
 
 # The window's icon: present, and pixel for pixel the theme icon the desktop
