@@ -133,9 +133,18 @@ CAlarmInfo* CRingloxDoc::GetNextDue() const
   return pBest;
 }
 
+void CRingloxDoc::StepPastNow(CAlarmInfo& item, CTime now)
+{
+  CatchUp(item, now);
+}
+
 int CRingloxDoc::CountDue() const
 {
-  const CTime now = CTime::GetCurrentTime();
+  return CountDue(CTime::GetCurrentTime());
+}
+
+int CRingloxDoc::CountDue(CTime now) const
+{
   int n = 0;
   for (const auto& p : m_listAlarms)
     if (CanRing(*p) && p->IsDue(now))
@@ -145,7 +154,11 @@ int CRingloxDoc::CountDue() const
 
 void CRingloxDoc::SkipPastDue()
 {
-  const CTime now = CTime::GetCurrentTime();
+  SkipPastDue(CTime::GetCurrentTime());
+}
+
+void CRingloxDoc::SkipPastDue(CTime now)
+{
   bool bChanged = false;
   for (const auto& p : m_listAlarms) {
     if (!CanRing(*p) || !p->IsDue(now))

@@ -37,6 +37,12 @@ std::string Text(const platform::SystemTime& st)
   return buf;
 }
 
+// The milliseconds of a set time depend on how long the exchange took.
+std::string ToSecond(const platform::SystemTime& st)
+{
+  return Text(st).substr(0, 19);
+}
+
 std::string Bytes(std::uint32_t n)
 {
   return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
@@ -110,7 +116,7 @@ TEST_F(ClockSync, FourBytesSetTheClockAndTheMessageListsTheOldTimeFirst)
   testenv::SetNow(kServer - 100);
   EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]), "2025-11-07 20:33:04.000");
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:04");
   EXPECT_EQ(OnlyMessage(), QStringLiteral("Your clock was set from:\n\t2025-11-07 20:31:24\n\tTO"
                                           "\n\t2025-11-07 20:33:04"));
   EXPECT_EQ(m_boxes.Calls()[0].nType & platform::MB_TYPEMASK, platform::MB_OK);
@@ -126,10 +132,10 @@ TEST_F(ClockSync, UtcIsRightInZonesWithDaylightSaving)
     const char* utc;
   };
   const Case cases[] = {
-      {"Europe/Berlin", 3971536384u, "2025-11-07 20:33:04.000"},
-      {"Europe/Berlin", 3960705600u, "2025-07-05 12:00:00.000"},  // summer time
-      {"America/New_York", 3960705600u, "2025-07-05 12:00:00.000"},
-      {"Asia/Kolkata", 3971536384u, "2025-11-07 20:33:04.000"},
+      {"Europe/Berlin", 3971536384u, "2025-11-07 20:33:04"},
+      {"Europe/Berlin", 3960705600u, "2025-07-05 12:00:00"},  // summer time
+      {"America/New_York", 3960705600u, "2025-07-05 12:00:00"},
+      {"Asia/Kolkata", 3971536384u, "2025-11-07 20:33:04"},
   };
   for (const Case& c : cases) {
     testenv::SetTimeZone(c.tz);
@@ -137,7 +143,7 @@ TEST_F(ClockSync, UtcIsRightInZonesWithDaylightSaving)
     m_boxes.Answer(platform::IDYES);  // months from the computer's clock
     EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(c.server))})) << c.tz;
     ASSERT_EQ(m_set.size(), 1u) << c.tz;
-    EXPECT_EQ(Text(m_set[0]), c.utc) << c.tz;
+    EXPECT_EQ(ToSecond(m_set[0]), c.utc) << c.tz;
   }
 }
 
@@ -146,7 +152,7 @@ TEST_F(ClockSync, ValueBelow1970MapsPast2036)
   testenv::SetNow(2085978496);
   EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(60))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]), "2036-02-07 06:29:16.000");
+  EXPECT_EQ(ToSecond(m_set[0]), "2036-02-07 06:29:16");
 }
 
 TEST_F(ClockSync, BiasFollowsTheZoneStateInForce)
@@ -158,10 +164,10 @@ TEST_F(ClockSync, BiasFollowsTheZoneStateInForce)
     const char* utc;  // server local time (UTC here) plus the bias
   };
   const Case cases[] = {
-      {"daylight -60 -60", {TZ::Daylight, -60, 0, -60}, "2025-11-07 18:33:04.000"},
-      {"standard -60 +0", {TZ::Standard, -60, 0, -60}, "2025-11-07 19:33:04.000"},
-      {"standard with standard bias", {TZ::Standard, 300, 30, -60}, "2025-11-08 02:03:04.000"},
-      {"no daylight rules", {TZ::NoDaylightRules, 300, 30, -60}, "2025-11-08 01:33:04.000"},
+      {"daylight -60 -60", {TZ::Daylight, -60, 0, -60}, "2025-11-07 18:33:04"},
+      {"standard -60 +0", {TZ::Standard, -60, 0, -60}, "2025-11-07 19:33:04"},
+      {"standard with standard bias", {TZ::Standard, 300, 30, -60}, "2025-11-08 02:03:04"},
+      {"no daylight rules", {TZ::NoDaylightRules, 300, 30, -60}, "2025-11-08 01:33:04"},
   };
   for (const Case& c : cases) {
     platform::SetTimeZoneQuery([zone = c.zone](std::int64_t) { return zone; });
@@ -169,7 +175,7 @@ TEST_F(ClockSync, BiasFollowsTheZoneStateInForce)
     testenv::SetNow(kServer);
     EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))})) << c.name;
     ASSERT_EQ(m_set.size(), 1u) << c.name;
-    EXPECT_EQ(Text(m_set[0]), c.utc) << c.name;
+    EXPECT_EQ(ToSecond(m_set[0]), c.utc) << c.name;
   }
 }
 
@@ -216,7 +222,7 @@ TEST_F(ClockSync, ReplyInPiecesIsOneNumberAndHalfTheExchangeIsAdded)
   EXPECT_TRUE(SyncWith({ScriptedServer::Send("\xEC"), ScriptedServer::Pause(240),
                         ScriptedServer::Send(std::string("\xB8\xD6\x00", 3))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]).substr(0, 19), "2025-11-07 20:33:04");
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:04");
   EXPECT_GE(m_set[0].wMilliseconds, 120);
   EXPECT_LT(m_set[0].wMilliseconds, 220);
 }
@@ -235,7 +241,7 @@ TEST_F(ClockSync, TimeSpentOnTheQuestionIsAddedToTheServersTime)
   EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
   platform::SetMessageBoxHook({});
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]).substr(0, 19), "2025-11-07 20:33:05");
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:05");
 }
 
 TEST_F(ClockSync, RefusedSettingIsReportedWithTheTimeItTried)
