@@ -82,12 +82,14 @@ bool MomentOf(std::int64_t nReading, CTime& out, bool& bSkipped)
   if (nReading > kLimit || nReading < -kLimit)
     return false;
   // Offsets a day either side cover both sides of any change on that day.
+  long nOffsets[2] = {};
+  if (!UtcOffset(nReading - kDay, nOffsets[0]) || !UtcOffset(nReading + kDay, nOffsets[1]))
+    return false;
   bool bFound = false;
   std::int64_t nBest = 0, nLow = INT64_MAX, nHigh = INT64_MIN;
-  for (const std::int64_t nProbe : {nReading - kDay, nReading, nReading + kDay}) {
-    long nOffset = 0, nOffsetThere = 0;
-    if (!UtcOffset(nProbe, nOffset))
-      return false;
+  for (int i = 0; i < (nOffsets[0] == nOffsets[1] ? 1 : 2); ++i) {
+    const long nOffset = nOffsets[i];
+    long nOffsetThere = 0;
     const std::int64_t t = nReading - nOffset;
     if (!UtcOffset(t, nOffsetThere))
       return false;
@@ -274,14 +276,14 @@ bool CAlarmInfo::OccurrenceReading(std::int64_t& nReading) const
 bool CAlarmInfo::ScheduleNext()
 {
   m_strDescription = m_strOrigDescription;
+  const bool bWallClock = m_nRecurType >= RECUR_DAYS && m_nRecurType <= RECUR_YEARLY;
   std::int64_t nReading = 0;
-  const bool bReading = OccurrenceReading(nReading);
+  const bool bReading = bWallClock && OccurrenceReading(nReading);
   m_timeAlarm = m_timeOccurrence;
 
   CTime next = m_timeAlarm;
   CTime occurrence;
   bool bOk = true;
-  bool bWallClock = false;
   try {
     switch (m_nRecurType) {
       case RECUR_MINUTES:
@@ -291,19 +293,15 @@ bool CAlarmInfo::ScheduleNext()
         bOk = AddSeconds(m_timeAlarm, std::int64_t{3600} * Interval(), next);
         break;
       case RECUR_DAYS:
-        bWallClock = true;
         bOk = bReading && !__builtin_add_overflow(nReading, kDay * Interval(), &nReading);
         break;
       case RECUR_WEEKLY:
-        bWallClock = true;
         bOk = bReading && StepWeekly(nReading);
         break;
       case RECUR_MONTHLY:
-        bWallClock = true;
         bOk = bReading && StepMonthly(nReading);
         break;
       case RECUR_YEARLY:
-        bWallClock = true;
         bOk = bReading && StepYearly(nReading);
         break;
       default:
