@@ -63,12 +63,17 @@ bool CClockSync::SyncClock(const QString& strHostIn)
 CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
 {
   Reply reply;
+  reply.strHost = strHost;
   platform::CBlockingSocket sock;
   sock.SetTimeout(m_nTimeoutMs);
   if (!sock.Create() || !sock.ConnectTo(strHost, m_nPort)) {
     reply.strError = QStringLiteral("Unable to Connect to %1").arg(strHost);
     return reply;
   }
+  // The server speaks when it has the connection, that is on the last packet
+  // of our handshake: the exchange is timed from there, not from the name
+  // lookup.
+  const auto sent = std::chrono::steady_clock::now();
   // The server speaks first; TCP may hand the four bytes over in pieces.
   unsigned char bytes[4] = {};
   int nGot = 0;
@@ -78,17 +83,32 @@ CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
       break;
     nGot += n;
   }
+  reply.received = std::chrono::steady_clock::now();
   sock.Close();
   if (nGot < 4) {
     reply.strError = QStringLiteral("No time received from %1").arg(strHost);
     return reply;
   }
-  const std::uint32_t nNumber = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
-                                (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
-  reply.nSeconds = ServerSecondsToUnix(nNumber);
+  reply.nNumber = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
+                  (std::uint32_t(bytes[2]) << 8) | std::uint32_t(bytes[3]);
+  reply.nSeconds = ServerSecondsToUnix(reply.nNumber);
+  reply.nDelayMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(reply.received - sent).count() / 2;
   reply.bOk = true;
   return reply;
 }
+
+namespace {
+// The server's time now, in milliseconds since 1970: what it sent, plus its
+// time on the way, plus what has passed since it came (a question may have
+// been open meanwhile).
+std::int64_t ServerNowMs(const CClockSync::Reply& reply)
+{
+  const auto since = std::chrono::steady_clock::now() - reply.received;
+  return reply.nSeconds * 1000 + reply.nDelayMs +
+         std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+}
+}  // namespace
 
 bool CClockSync::ApplyTime(const Reply& reply)
 {
@@ -96,7 +116,32 @@ bool CClockSync::ApplyTime(const Reply& reply)
     Show(reply.strError);
     return false;
   }
-  const std::int64_t seconds = reply.nSeconds;
+  // 0 is what a server that has no time sends; the modulo rule alone would
+  // read it as 2036.
+  if (reply.nNumber == 0 || reply.nSeconds < kEarliest || reply.nSeconds >= kLatest) {
+    const QString strSent = reply.nNumber == 0
+                                ? QStringLiteral("0 (%1)").arg(LocaleDateTime(reply.nSeconds))
+                                : LocaleDateTime(reply.nSeconds);
+    Show(QStringLiteral("The time server %1 sent %2, which cannot be the time now. The clock was "
+                        "not changed.")
+             .arg(reply.strHost, strSent));
+    return false;
+  }
+  const std::int64_t machine = platform::NowSeconds();
+  const std::int64_t nServerNow = ServerNowMs(reply) / 1000;
+  if (nServerNow - machine > kAskBeyondSeconds || machine - nServerNow > kAskBeyondSeconds) {
+    const QString strQuestion =
+        QStringLiteral(
+            "The time server %1 says it is\n\t%2\nbut this computer's clock says\n\t%3"
+            "\n\nSet the clock to the server's time?")
+            .arg(reply.strHost, LocaleDateTime(nServerNow), LocaleDateTime(machine));
+    if (platform::AfxMessageBox(strQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION |
+                                                 platform::MB_DEFBUTTON2) != platform::IDYES)
+      return false;
+  }
+
+  const std::int64_t nTargetMs = ServerNowMs(reply);
+  const std::int64_t seconds = nTargetMs / 1000;  // not negative: kEarliest holds
   // The server's time as local calendar fields, then back to UTC through
   // the zone bias, as the clock is set in UTC. The bias is the one in force
   // at the server's time: a clock that is wrong across a daylight-saving
@@ -111,13 +156,15 @@ bool CClockSync::ApplyTime(const Reply& reply)
   if (::localtime_r(&tt, &local)) {
     const std::int64_t localAsUtc = ::timegm(&local);
     st = platform::SystemTimeFromSeconds(localAsUtc + std::int64_t(nBias) * 60);
+    st.wMilliseconds = static_cast<std::uint16_t>(nTargetMs % 1000);
   } else {
     st = platform::SystemTimeFromSeconds(INT64_MAX);
   }
 
   const std::int64_t oldLocal = platform::NowSeconds();
   if (!platform::SetSystemTime(st)) {
-    Show(QStringLiteral("Unable to set system time!"));
+    Show(QStringLiteral("Unable to set system time!\nThe time to set was %1.")
+             .arg(LocaleDateTime(seconds)));
     return false;
   }
   Show(QStringLiteral("Your clock was set from:\n\t%1\n\tTO\n\t%2")

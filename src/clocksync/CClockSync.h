@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
 // Sets the computer's clock from an RFC 868 time server and tells the user
@@ -23,10 +24,22 @@ class CClockSync {
   // interface thread.
   bool SyncClock(const QString& strHost);
 
+  // A server time this far from the computer's clock is set only after a
+  // question; times outside [kEarliest, kLatest) are refused.
+  static constexpr std::int64_t kAskBeyondSeconds = 1000;
+  static constexpr std::int64_t kEarliest = 1577836800;  // 2020-01-01 00:00:00 UTC
+  static constexpr std::int64_t kLatest = 4133980800;    // 2101-01-01 00:00:00 UTC
+
   // What the server said: its time, or the message that says why not.
   struct Reply {
     bool bOk = false;
+    QString strHost;
+    std::uint32_t nNumber = 0;  // as received
     std::int64_t nSeconds = 0;  // seconds since 1970
+    // Half the time from the connection to the fourth byte: how long the
+    // time was on its way.
+    std::int64_t nDelayMs = 0;
+    std::chrono::steady_clock::time_point received;
     QString strError;
   };
   // The host the sync uses: strHost, or the TimeServer setting when empty.
@@ -36,7 +49,9 @@ class CClockSync {
   static bool CheckTimeZone();
   // The network part alone: shows nothing, safe on any thread.
   Reply FetchTime(const QString& strHost) const;
-  // Sets the clock to the reply (or shows its error), and says so.
+  // Sets the clock to the reply (or shows its error), and says so. Asks
+  // first when the server is far from the computer's clock, and refuses a
+  // time no clock of today can show. Interface thread: it asks and tells.
   static bool ApplyTime(const Reply& reply);
 
   // The server's 32-bit count of seconds since 1900 as seconds since 1970,

@@ -54,6 +54,86 @@ bool AddSeconds(CTime t, std::int64_t nSeconds, CTime& out)
   return true;
 }
 
+// Local clock readings are counted in seconds as if the zone were UTC, so
+// that whole days can be added to them without daylight saving in the way.
+bool UtcOffset(std::int64_t t, long& nOffset)
+{
+  const std::time_t tt = static_cast<std::time_t>(t);
+  std::tm tm{};
+  if (static_cast<std::int64_t>(tt) != t || localtime_r(&tt, &tm) == nullptr)
+    return false;
+  nOffset = tm.tm_gmtoff;
+  return true;
+}
+
+bool ReadingOf(CTime t, std::int64_t& nReading)
+{
+  long nOffset = 0;
+  return UtcOffset(t.GetTime(), nOffset) &&
+         !__builtin_add_overflow(t.GetTime(), std::int64_t{nOffset}, &nReading);
+}
+
+// The moment a local reading names. A reading that a forward change skips
+// gives the first moment after the gap (bSkipped); one that a backward change
+// repeats gives its first occurrence.
+bool MomentOf(std::int64_t nReading, CTime& out, bool& bSkipped)
+{
+  constexpr std::int64_t kLimit = std::int64_t{1} << 56;
+  if (nReading > kLimit || nReading < -kLimit)
+    return false;
+  // Offsets a day either side cover both sides of any change on that day.
+  long nOffsets[2] = {};
+  if (!UtcOffset(nReading - kDay, nOffsets[0]) || !UtcOffset(nReading + kDay, nOffsets[1]))
+    return false;
+  bool bFound = false;
+  std::int64_t nBest = 0, nLow = INT64_MAX, nHigh = INT64_MIN;
+  for (int i = 0; i < (nOffsets[0] == nOffsets[1] ? 1 : 2); ++i) {
+    const long nOffset = nOffsets[i];
+    long nOffsetThere = 0;
+    const std::int64_t t = nReading - nOffset;
+    if (!UtcOffset(t, nOffsetThere))
+      return false;
+    if (nOffsetThere == nOffset && (!bFound || t < nBest)) {
+      nBest = t;
+      bFound = true;
+    }
+    nLow = std::min(nLow, t);
+    nHigh = std::max(nHigh, t);
+  }
+  if (bFound) {
+    out = CTime(nBest);
+    bSkipped = false;
+    return true;
+  }
+  // Inside a gap the readings only rise: find the first moment past it.
+  while (nLow < nHigh) {
+    const std::int64_t nMid = nLow + (nHigh - nLow) / 2;
+    long nOffset = 0;
+    if (!UtcOffset(nMid, nOffset))
+      return false;
+    if (nMid + nOffset > nReading)
+      nHigh = nMid;
+    else
+      nLow = nMid + 1;
+  }
+  out = CTime(nLow);
+  bSkipped = true;
+  return true;
+}
+
+bool ReadingTm(std::int64_t nReading, std::tm& tm)
+{
+  const std::time_t tt = static_cast<std::time_t>(nReading);
+  return static_cast<std::int64_t>(tt) == nReading && gmtime_r(&tt, &tm) != nullptr;
+}
+
+// Weekday 1 Sunday .. 7 Saturday of a reading.
+int WeekdayOf(std::int64_t nReading)
+{
+  const std::int64_t nDays = nReading >= 0 ? nReading / kDay : -((-nReading + kDay - 1) / kDay);
+  return static_cast<int>(((nDays % 7) + 7 + 4) % 7) + 1;  // 1 January 1970 was a Thursday
+}
+
 // Weekday bit of a local weekday 1 Sunday .. 7 Saturday.
 std::uint8_t DayBit(int nWeekday)
 {
@@ -172,12 +252,37 @@ int CAlarmInfo::Interval() const
   return std::max(m_nEvery, 1);
 }
 
+bool CAlarmInfo::OccurrenceReading(std::int64_t& nReading) const
+{
+  // An occurrence whose time of day a forward change skipped rings where the
+  // gap ends (m_timeAlarm) and keeps its own reading in m_timeOccurrence, as
+  // that reading at the offset after the gap. A reminder may also ring right
+  // at the gap's end, so its occurrence is read as it stands.
+  if (m_nType != TYPE_REMINDER && m_timeOccurrence < m_timeAlarm) {
+    long nOffset = 0;
+    std::int64_t nCandidate = 0;
+    CTime ring;
+    bool bSkipped = false;
+    if (UtcOffset(m_timeAlarm.GetTime(), nOffset) &&
+        !__builtin_add_overflow(m_timeOccurrence.GetTime(), std::int64_t{nOffset}, &nCandidate) &&
+        MomentOf(nCandidate, ring, bSkipped) && bSkipped && ring == m_timeAlarm) {
+      nReading = nCandidate;
+      return true;
+    }
+  }
+  return ReadingOf(m_timeOccurrence, nReading);
+}
+
 bool CAlarmInfo::ScheduleNext()
 {
   m_strDescription = m_strOrigDescription;
+  const bool bWallClock = m_nRecurType >= RECUR_DAYS && m_nRecurType <= RECUR_YEARLY;
+  std::int64_t nReading = 0;
+  const bool bReading = bWallClock && OccurrenceReading(nReading);
   m_timeAlarm = m_timeOccurrence;
 
   CTime next = m_timeAlarm;
+  CTime occurrence;
   bool bOk = true;
   try {
     switch (m_nRecurType) {
@@ -188,20 +293,27 @@ bool CAlarmInfo::ScheduleNext()
         bOk = AddSeconds(m_timeAlarm, std::int64_t{3600} * Interval(), next);
         break;
       case RECUR_DAYS:
-        bOk = AddSeconds(m_timeAlarm, kDay * Interval(), next);
+        bOk = bReading && !__builtin_add_overflow(nReading, kDay * Interval(), &nReading);
         break;
       case RECUR_WEEKLY:
-        next = StepWeekly(m_timeAlarm, bOk);
+        bOk = bReading && StepWeekly(nReading);
         break;
       case RECUR_MONTHLY:
-        next = StepMonthly(m_timeAlarm, bOk);
+        bOk = bReading && StepMonthly(nReading);
         break;
       case RECUR_YEARLY:
-        next = StepYearly(m_timeAlarm, bOk);
+        bOk = bReading && StepYearly(nReading);
         break;
       default:
         bOk = false;  // no rule to step by: it would stay due for ever
         break;
+    }
+    bool bSkipped = false;
+    if (bOk && bWallClock && (bOk = MomentOf(nReading, next, bSkipped))) {
+      long nOffset = 0;
+      occurrence = next;
+      if (bSkipped && UtcOffset(next.GetTime(), nOffset))
+        occurrence = CTime(nReading - nOffset);
     }
   } catch (const CTimeError&) {
     bOk = false;
@@ -211,34 +323,24 @@ bool CAlarmInfo::ScheduleNext()
     return false;
   }
   m_timeAlarm = next;
-  m_timeOccurrence = m_timeAlarm;
+  m_timeOccurrence = bWallClock ? occurrence : m_timeAlarm;
   return true;
 }
 
-CTime CAlarmInfo::StepWeekly(CTime t, bool& bOk) const
+bool CAlarmInfo::StepWeekly(std::int64_t& nReading) const
 {
-  std::tm tm{};
-  if (!t.GetLocalTm(tm)) {
-    bOk = false;
-    return t;
-  }
-  const int h = tm.tm_wday + 1;  // 1 Sunday .. 7 Saturday
+  const int h = WeekdayOf(nReading);
   std::uint8_t mask = m_byDays & 0x7F;
   if (mask == 0)
     mask = DayBit(h);
   for (int d = h + 1; d <= 7; ++d)
     if (mask & DayBit(d))
-      return CTime(t.GetTime() + (d - h) * kDay);
+      return !__builtin_add_overflow(nReading, (d - h) * kDay, &nReading);
 
+  // Day m of the week N weeks on; the weekday is unchanged by whole weeks.
   int m = 1;
   while (!(mask & DayBit(m))) ++m;
-  CTime u;
-  if (!AddSeconds(t, 7 * kDay * Interval(), u) || !u.GetLocalTm(tm)) {
-    bOk = false;
-    return t;
-  }
-  const int w = tm.tm_wday + 1;
-  return CTime(u.GetTime() - (w - 1) * kDay + (m - 1) * kDay);
+  return !__builtin_add_overflow(nReading, 7 * kDay * Interval() + (m - h) * kDay, &nReading);
 }
 
 int CAlarmInfo::OrdinalDay(int nYear, int nMonth) const
@@ -261,13 +363,11 @@ int CAlarmInfo::OrdinalDay(int nYear, int nMonth) const
   return nDay;
 }
 
-CTime CAlarmInfo::StepMonthly(CTime t, bool& bOk) const
+bool CAlarmInfo::StepMonthly(std::int64_t& nReading) const
 {
   std::tm tm{};
-  if (!t.GetLocalTm(tm) || m_nDay < 0) {
-    bOk = false;
-    return t;
-  }
+  if (!ReadingTm(nReading, tm) || m_nDay < 0)
+    return false;
   const int n = Interval();
   std::int64_t year = tm.tm_year + 1900;
   std::int64_t month = tm.tm_mon + 1;
@@ -281,24 +381,21 @@ CTime CAlarmInfo::StepMonthly(CTime t, bool& bOk) const
     month -= 12;
     ++year;
   }
-  if (year > 0xFFFF) {  // beyond what a date can hold
-    bOk = false;
-    return t;
-  }
-  return OnRuleDay(static_cast<int>(year), static_cast<int>(month), tm);
+  if (year > 0xFFFF)  // beyond what a date can hold
+    return false;
+  return OnRuleDay(static_cast<int>(year), static_cast<int>(month), tm, nReading);
 }
 
-CTime CAlarmInfo::StepYearly(CTime t, bool& bOk) const
+bool CAlarmInfo::StepYearly(std::int64_t& nReading) const
 {
   std::tm tm{};
-  if (!t.GetLocalTm(tm) || m_nDay < 0 || tm.tm_year + 1900 >= 0xFFFF) {
-    bOk = false;
-    return t;
-  }
-  return OnRuleDay(tm.tm_year + 1900 + 1, std::clamp(m_nEvery, 1, 12), tm);
+  if (!ReadingTm(nReading, tm) || m_nDay < 0 || tm.tm_year + 1900 >= 0xFFFF)
+    return false;
+  return OnRuleDay(tm.tm_year + 1900 + 1, std::clamp(m_nEvery, 1, 12), tm, nReading);
 }
 
-CTime CAlarmInfo::OnRuleDay(int nYear, int nMonth, const std::tm& tmTime) const
+bool CAlarmInfo::OnRuleDay(int nYear, int nMonth, const std::tm& tmTime,
+                           std::int64_t& nReading) const
 {
   int nDay;
   if (m_nDay != 0) {
@@ -313,22 +410,31 @@ CTime CAlarmInfo::OnRuleDay(int nYear, int nMonth, const std::tm& tmTime) const
   } else {
     nDay = OrdinalDay(nYear, nMonth);
   }
-  return CTime(nYear, nMonth, nDay, tmTime.tm_hour, tmTime.tm_min, 0);
+  std::tm tm{};
+  tm.tm_year = nYear - 1900;
+  tm.tm_mon = nMonth - 1;
+  tm.tm_mday = nDay;
+  tm.tm_hour = tmTime.tm_hour;
+  tm.tm_min = tmTime.tm_min;
+  nReading = static_cast<std::int64_t>(timegm(&tm));
+  return true;
 }
 
 void CAlarmInfo::EndOccurrence(CTime r)
 {
-  SetType(TYPE_RECURRING);
   bool bEndAhead = false;
   try {
     bEndAhead = m_dateEnd.IsAfter(r);
   } catch (const CTimeError&) {
     // An end date the calendar cannot place (a damaged file): treat it as passed.
   }
+  // Step before the kind changes: the step reads a reminder's occurrence
+  // differently.
   if (bEndAhead)
     ScheduleNext();
   else
     SetComplete(true);
+  SetType(TYPE_RECURRING);
   if (m_dateEnd.m_lJulian < GetAlarmDate().m_lJulian)
     SetComplete(true);
 }

@@ -94,8 +94,12 @@ class CAlarmInfo : public CObject {
   QString GetTimeText() const;
   QString GetTimeDateText() const;
 
-  // One step of a recurring alarm to its next occurrence. Returns false when
-  // the rule's values cannot give one (the item is then marked complete).
+  // One step of a recurring alarm to its next occurrence. Minutes and hours
+  // are exact elapsed steps; the other rules keep the local time of day. A
+  // time of day that a forward change skips rings when the gap ends (and
+  // m_timeOccurrence keeps the skipped reading); a repeated one rings once,
+  // at its first occurrence. Returns false when the rule's values cannot give
+  // one (the item is then marked complete).
   bool ScheduleNext();
   // After a recurring alarm or reminder has gone off for good (or a reminder
   // is deleted), at reference moment r: step on once, or complete it when
@@ -139,13 +143,17 @@ class CAlarmInfo : public CObject {
   QString m_strActionError;
 
  private:
-  CTime StepWeekly(CTime t, bool& bOk) const;
-  CTime StepMonthly(CTime t, bool& bOk) const;
-  CTime StepYearly(CTime t, bool& bOk) const;
+  // The rules by days, weeks, months and years step the local clock reading
+  // (seconds counted as if the zone were UTC), so the time of day survives a
+  // daylight-saving change; false when no next reading can be formed.
+  bool OccurrenceReading(std::int64_t& nReading) const;
+  bool StepWeekly(std::int64_t& nReading) const;
+  bool StepMonthly(std::int64_t& nReading) const;
+  bool StepYearly(std::int64_t& nReading) const;
   int OrdinalDay(int nYear, int nMonth) const;
   // The monthly and yearly rules' day in the month (fixed day or ordinal
   // weekday) at the hour and minute of tmTime, seconds 0.
-  CTime OnRuleDay(int nYear, int nMonth, const std::tm& tmTime) const;
+  bool OnRuleDay(int nYear, int nMonth, const std::tm& tmTime, std::int64_t& nReading) const;
   int Interval() const;
 };
 

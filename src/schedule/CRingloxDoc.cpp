@@ -76,7 +76,6 @@ bool CanRing(const CAlarmInfo& a)
 // so the loop ends whatever the rule's values are.
 void CatchUp(CAlarmInfo& a, CTime now)
 {
-  a.SetType(TYPE_RECURRING);
   bool bEndAhead = false;
   try {
     bEndAhead = a.m_dateEnd.IsAfter(now);
@@ -84,13 +83,16 @@ void CatchUp(CAlarmInfo& a, CTime now)
     bEndAhead = false;  // an end date the calendar cannot place has passed
   }
   if (!bEndAhead) {
+    a.SetType(TYPE_RECURRING);
     a.SetComplete(true);
     return;
   }
-  // Fixed-length rules jump close to now first, so that a long absence does
-  // not cost one step per interval.
-  const std::int64_t kUnit[] = {60, 3600, 86400};
-  if (a.m_nRecurType >= RECUR_MINUTES && a.m_nRecurType <= RECUR_DAYS && a.m_nEvery > 0) {
+  // Minutes and hours, exact elapsed steps, jump close to now first, so that
+  // a long absence does not cost one step per interval. Days keep the local
+  // time of day, so they take their steps one by one (a few thousand for ten
+  // years).
+  const std::int64_t kUnit[] = {60, 3600};
+  if (a.m_nRecurType >= RECUR_MINUTES && a.m_nRecurType <= RECUR_HOURS && a.m_nEvery > 0) {
     const std::int64_t nStep = a.m_nEvery * kUnit[a.m_nRecurType];
     std::int64_t nGap = 0;
     if (!__builtin_sub_overflow(now.GetTime(), a.m_timeOccurrence.GetTime(), &nGap) &&
@@ -108,6 +110,8 @@ void CatchUp(CAlarmInfo& a, CTime now)
     } catch (const CTimeError&) {
       bStepped = false;
     }
+    // Only after the first step: it reads a reminder's occurrence as it stands.
+    a.SetType(TYPE_RECURRING);
     if (!bStepped || a.m_timeOccurrence <= before || nSteps >= kMaxSteps) {
       a.SetComplete(true);
       return;
@@ -130,9 +134,18 @@ CAlarmInfo* CRingloxDoc::GetNextDue() const
   return pBest;
 }
 
+void CRingloxDoc::StepPastNow(CAlarmInfo& item, CTime now)
+{
+  CatchUp(item, now);
+}
+
 int CRingloxDoc::CountDue() const
 {
-  const CTime now = CTime::GetCurrentTime();
+  return CountDue(CTime::GetCurrentTime());
+}
+
+int CRingloxDoc::CountDue(CTime now) const
+{
   int n = 0;
   for (const auto& p : m_listAlarms)
     if (CanRing(*p) && p->IsDue(now))
@@ -142,7 +155,11 @@ int CRingloxDoc::CountDue() const
 
 void CRingloxDoc::SkipPastDue()
 {
-  const CTime now = CTime::GetCurrentTime();
+  SkipPastDue(CTime::GetCurrentTime());
+}
+
+void CRingloxDoc::SkipPastDue(CTime now)
+{
   bool bChanged = false;
   for (const auto& p : m_listAlarms) {
     if (!CanRing(*p) || !p->IsDue(now))

@@ -37,11 +37,17 @@ class CRingloxDoc {
   // Earliest item that is neither complete, a timer nor a note (first in
   // list order among equal times), due or not; null when none.
   CAlarmInfo* GetNextDue() const;
+  // Items that can ring and are due at now (the current time when not given).
   int CountDue() const;
+  int CountDue(CTime now) const;
   // Moves every overdue item on without ringing it: recurring alarms and
   // reminders to their first occurrence after now (or complete), all other
   // kinds complete.
   void SkipPastDue();
+  void SkipPastDue(CTime now);
+  // One recurring alarm or reminder on to its first occurrence after now,
+  // or complete; saves nothing.
+  static void StepPastNow(CAlarmInfo& item, CTime now);
   // Saves to the current path (the default path when none is set). A failed
   // save shows "Unable to save data!" and returns false; the items stay.
   bool SaveAlarms();

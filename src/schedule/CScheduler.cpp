@@ -13,6 +13,9 @@ namespace {
 
 constexpr qsizetype kMaxColumnText = 255;
 
+// More than two heartbeats of one second between checks: the time jumped.
+constexpr std::int64_t kJumpSeconds = 2;
+
 QString TwoDigits(int n)
 {
   return n > 9 ? QString::number(n) : QStringLiteral("0") + QString::number(n);
@@ -54,10 +57,15 @@ CScheduler::CScheduler(CRingloxDoc& doc, const CSchedulerServices& services)
     : m_doc(doc), m_services(services)
 {
   m_state.m_timeLastTick = m_services.clock.Now();
+  m_timeLastBeat = m_state.m_timeLastTick;
 }
 
 void CScheduler::CheckDue()
 {
+  const CTime beat = m_services.clock.Now();
+  if ((beat - m_timeLastBeat).GetTotalSeconds() > kJumpSeconds)
+    m_bMissedPending = true;
+  m_timeLastBeat = beat;
   // Items due together ring one after another without waiting for a tick.
   // A loop rather than the check calling itself after every firing: a
   // minutely alarm after a month off would otherwise nest 40,000 deep.
@@ -67,6 +75,10 @@ void CScheduler::CheckDue()
   const CAlarmInfo* pRang = nullptr;
   CTime timeRang;
   for (;;) {
+    if (m_bMissedPending && !m_state.m_busy.IsBusy() && !platform::StopRequested()) {
+      m_bMissedPending = false;
+      AskAboutMissed();
+    }
     CAlarmInfo* pItem = m_doc.GetNextDue();
     m_state.m_timeLastTick = m_services.clock.Now();
     if (!pItem || m_state.m_busy.IsBusy() || platform::StopRequested() ||
@@ -81,6 +93,26 @@ void CScheduler::CheckDue()
     Fire(pItem, true, QString());
   }
   m_bInCheckDue = false;
+}
+
+void CScheduler::AskAboutMissed()
+{
+  const int nDue = m_doc.CountDue(m_services.clock.Now());
+  if (nDue == 0)
+    return;
+  int nAnswer = platform::IDNO;
+  {
+    const platform::CBusyScope busy(m_state.m_busy);
+    nAnswer = platform::MessageBox(
+        nullptr, QStringLiteral("There are %1 alarms due. Display alarms?").arg(nDue),
+        QStringLiteral("Alarms Due"), platform::MB_YESNO);
+  }
+  // Closed by the program's stop: nothing was decided, the next start asks.
+  if (platform::StopRequested() || nAnswer == platform::IDYES)
+    return;
+  m_doc.SkipPastDue(m_services.clock.Now());
+  if (m_doc.m_pView)
+    m_doc.m_pView->FillList(nullptr, LIST_ALL_KINDS);
 }
 
 void CScheduler::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
@@ -220,9 +252,15 @@ void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
   }
   switch (pItem->GetType()) {
     case TYPE_RECURRING:
-    case TYPE_REMINDER:
+    case TYPE_REMINDER: {
       pItem->EndOccurrence(m_state.m_timeLastTick);
+      // One ringing stands for every occurrence it was late for (a notice
+      // left open, a gap in the heartbeat): on to the first one after now.
+      const CTime now = m_services.clock.Now();
+      if (!pItem->IsComplete() && pItem->IsDue(now))
+        CRingloxDoc::StepPastNow(*pItem, now);
       break;
+    }
     default:
       pItem->SetComplete(true);
       break;

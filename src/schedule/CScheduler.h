@@ -139,7 +139,9 @@ class CScheduler {
   const CHeartbeatState& State() const { return m_state; }
 
   // Rings every item that is due now, earliest first, one after another;
-  // does nothing while busy.
+  // does nothing while busy. After a forward jump of the clock (more than
+  // two heartbeats since the last check: resume, a clock step, a stopped
+  // process) it first asks about what fell due, as the start-up does.
   void CheckDue();
   // Rings one item. bReal false is the Test command: the item is not changed
   // and nothing is saved.
@@ -173,10 +175,16 @@ class CScheduler {
   void StartActions(CAlarmInfo* pItem, std::uint32_t dwActions);
   void OnActionFailed(const CAlarmInfo* pItem, std::uint32_t nAction, const QString& strError);
   void MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer);
+  // The "Alarms Due" question after a jump: Yes leaves the items to ring,
+  // No moves them past now.
+  void AskAboutMissed();
 
   CRingloxDoc& m_doc;
   CSchedulerServices m_services;
   CHeartbeatState m_state;
   CNoticeValues m_lastNotice;
   bool m_bInCheckDue = false;
+  // Every check, nested ones too, so a long notice is no jump.
+  CTime m_timeLastBeat;
+  bool m_bMissedPending = false;
 };

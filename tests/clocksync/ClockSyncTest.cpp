@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "../actions/NetPeers.h"
 #include "TestEnv.h"
@@ -19,6 +21,13 @@ using netpeers::ScriptedServer;
 namespace {
 constexpr int kShortWaitMs = 300;
 constexpr std::int64_t kOldNow = 1767225600;  // 2026-01-01 00:00:00 UTC
+constexpr std::int64_t kServer = 1762547584;  // 0xECB8D600: 2025-11-07 20:33:04 UTC
+
+// The server's number for a moment (seconds since 1970), modulo 2^32.
+std::uint32_t ServerNumber(std::int64_t t)
+{
+  return static_cast<std::uint32_t>(t + 2208988800LL);
+}
 
 std::string Text(const platform::SystemTime& st)
 {
@@ -26,6 +35,12 @@ std::string Text(const platform::SystemTime& st)
   std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u.%03u", st.wYear, st.wMonth, st.wDay,
                 st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
   return buf;
+}
+
+// The milliseconds of a set time depend on how long the exchange took.
+std::string ToSecond(const platform::SystemTime& st)
+{
+  return Text(st).substr(0, 19);
 }
 
 std::string Bytes(std::uint32_t n)
@@ -98,10 +113,11 @@ TEST(ClockSyncConversion, ServerSecondsModulo2To32)
 
 TEST_F(ClockSync, FourBytesSetTheClockAndTheMessageListsTheOldTimeFirst)
 {
+  testenv::SetNow(kServer - 100);
   EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]), "2025-11-07 20:33:04.000");
-  EXPECT_EQ(OnlyMessage(), QStringLiteral("Your clock was set from:\n\t2026-01-01 00:00:00\n\tTO"
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:04");
+  EXPECT_EQ(OnlyMessage(), QStringLiteral("Your clock was set from:\n\t2025-11-07 20:31:24\n\tTO"
                                           "\n\t2025-11-07 20:33:04"));
   EXPECT_EQ(m_boxes.Calls()[0].nType & platform::MB_TYPEMASK, platform::MB_OK);
 }
@@ -116,25 +132,27 @@ TEST_F(ClockSync, UtcIsRightInZonesWithDaylightSaving)
     const char* utc;
   };
   const Case cases[] = {
-      {"Europe/Berlin", 3971536384u, "2025-11-07 20:33:04.000"},
-      {"Europe/Berlin", 3960705600u, "2025-07-05 12:00:00.000"},  // summer time
-      {"America/New_York", 3960705600u, "2025-07-05 12:00:00.000"},
-      {"Asia/Kolkata", 3971536384u, "2025-11-07 20:33:04.000"},
+      {"Europe/Berlin", 3971536384u, "2025-11-07 20:33:04"},
+      {"Europe/Berlin", 3960705600u, "2025-07-05 12:00:00"},  // summer time
+      {"America/New_York", 3960705600u, "2025-07-05 12:00:00"},
+      {"Asia/Kolkata", 3971536384u, "2025-11-07 20:33:04"},
   };
   for (const Case& c : cases) {
     testenv::SetTimeZone(c.tz);
     m_set.clear();
+    m_boxes.Answer(platform::IDYES);  // months from the computer's clock
     EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(c.server))})) << c.tz;
     ASSERT_EQ(m_set.size(), 1u) << c.tz;
-    EXPECT_EQ(Text(m_set[0]), c.utc) << c.tz;
+    EXPECT_EQ(ToSecond(m_set[0]), c.utc) << c.tz;
   }
 }
 
 TEST_F(ClockSync, ValueBelow1970MapsPast2036)
 {
-  EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0))}));
+  testenv::SetNow(2085978496);
+  EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(60))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]), "2036-02-07 06:28:16.000");
+  EXPECT_EQ(ToSecond(m_set[0]), "2036-02-07 06:29:16");
 }
 
 TEST_F(ClockSync, BiasFollowsTheZoneStateInForce)
@@ -146,17 +164,18 @@ TEST_F(ClockSync, BiasFollowsTheZoneStateInForce)
     const char* utc;  // server local time (UTC here) plus the bias
   };
   const Case cases[] = {
-      {"daylight -60 -60", {TZ::Daylight, -60, 0, -60}, "2025-11-07 18:33:04.000"},
-      {"standard -60 +0", {TZ::Standard, -60, 0, -60}, "2025-11-07 19:33:04.000"},
-      {"standard with standard bias", {TZ::Standard, 300, 30, -60}, "2025-11-08 02:03:04.000"},
-      {"no daylight rules", {TZ::NoDaylightRules, 300, 30, -60}, "2025-11-08 01:33:04.000"},
+      {"daylight -60 -60", {TZ::Daylight, -60, 0, -60}, "2025-11-07 18:33:04"},
+      {"standard -60 +0", {TZ::Standard, -60, 0, -60}, "2025-11-07 19:33:04"},
+      {"standard with standard bias", {TZ::Standard, 300, 30, -60}, "2025-11-08 02:03:04"},
+      {"no daylight rules", {TZ::NoDaylightRules, 300, 30, -60}, "2025-11-08 01:33:04"},
   };
   for (const Case& c : cases) {
     platform::SetTimeZoneQuery([zone = c.zone](std::int64_t) { return zone; });
     m_set.clear();
+    testenv::SetNow(kServer);
     EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))})) << c.name;
     ASSERT_EQ(m_set.size(), 1u) << c.name;
-    EXPECT_EQ(Text(m_set[0]), c.utc) << c.name;
+    EXPECT_EQ(ToSecond(m_set[0]), c.utc) << c.name;
   }
 }
 
@@ -195,20 +214,121 @@ TEST_F(ClockSync, ShortOrMissingReplyLeavesTheClockAlone)
   }
 }
 
-TEST_F(ClockSync, ReplyInPiecesIsOneNumber)
+// The server's time is on its way for half the exchange: a reply whose last
+// byte comes 240 ms after the connection is set 120 ms later than it says.
+TEST_F(ClockSync, ReplyInPiecesIsOneNumberAndHalfTheExchangeIsAdded)
 {
-  EXPECT_TRUE(SyncWith({ScriptedServer::Send("\xEC"), ScriptedServer::Pause(100),
+  testenv::SetNow(kServer);
+  EXPECT_TRUE(SyncWith({ScriptedServer::Send("\xEC"), ScriptedServer::Pause(240),
                         ScriptedServer::Send(std::string("\xB8\xD6\x00", 3))}));
   ASSERT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(Text(m_set[0]), "2025-11-07 20:33:04.000");
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:04");
+  EXPECT_GE(m_set[0].wMilliseconds, 120);
+  EXPECT_LT(m_set[0].wMilliseconds, 220);
 }
 
-TEST_F(ClockSync, RefusedSettingIsReported)
+// The wait for the answer to the question is not lost: the clock is set to
+// the server's time as it is when the answer comes.
+TEST_F(ClockSync, TimeSpentOnTheQuestionIsAddedToTheServersTime)
 {
+  testenv::SetNow(kServer - 5 * 3600);
+  platform::SetMessageBoxHook([](const platform::MessageBoxCall& call) {
+    if ((call.nType & platform::MB_TYPEMASK) != platform::MB_YESNO)
+      return platform::IDOK;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    return platform::IDYES;
+  });
+  EXPECT_TRUE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
+  platform::SetMessageBoxHook({});
+  ASSERT_EQ(m_set.size(), 1u);
+  EXPECT_EQ(ToSecond(m_set[0]), "2025-11-07 20:33:05");
+}
+
+TEST_F(ClockSync, RefusedSettingIsReportedWithTheTimeItTried)
+{
+  testenv::SetNow(kServer);
   m_bAccept = false;
   EXPECT_FALSE(SyncWith({ScriptedServer::Send(Bytes(0xECB8D600))}));
   EXPECT_EQ(m_set.size(), 1u);
-  EXPECT_EQ(OnlyMessage(), QStringLiteral("Unable to set system time!"));
+  EXPECT_EQ(OnlyMessage(),
+            QStringLiteral("Unable to set system time!\nThe time to set was 2025-11-07 20:33:04."));
+}
+
+// What a server sends, against the computer's clock (2026-01-01 00:00:00):
+// close enough is set at once, far off only after a question, and times no
+// clock of today can show are refused with the server and its time named.
+TEST_F(ClockSync, AWildTimeIsAskedAboutOrRefused)
+{
+  enum Outcome { SetAtOnce, Asks, Refused };
+  struct Case {
+    const char* what;
+    std::uint32_t number;
+    Outcome outcome;
+    const char* sent;  // as the messages show it
+  };
+  const Case cases[] = {
+      {"+30 s", ServerNumber(kOldNow + 30), SetAtOnce, "2026-01-01 00:00:30"},
+      {"-30 s", ServerNumber(kOldNow - 30), SetAtOnce, "2025-12-31 23:59:30"},
+      {"+1000 s", ServerNumber(kOldNow + 1000), SetAtOnce, "2026-01-01 00:16:40"},
+      {"-1001 s", ServerNumber(kOldNow - 1001), Asks, "2025-12-31 23:43:19"},
+      {"+5 h", ServerNumber(kOldNow + 5 * 3600), Asks, "2026-01-01 05:00:00"},
+      {"+10 years", ServerNumber(2082758400), Asks, "2036-01-01 00:00:00"},
+      {"-30 years", ServerNumber(820454400), Refused, "1996-01-01 00:00:00"},
+      {"the last second of 2019", ServerNumber(1577836799), Refused, "2019-12-31 23:59:59"},
+      {"2101", ServerNumber(4133980800), Refused, "2101-01-01 00:00:00"},
+      {"0", 0, Refused, "2036-02-07 06:28:16"},
+  };
+  for (const Case& c : cases) {
+    for (const int answer : {platform::IDYES, platform::IDNO}) {
+      if (c.outcome != Asks && answer == platform::IDNO)
+        continue;
+      testenv::SetNow(kOldNow);
+      m_set.clear();
+      platform::ScriptedMessageBoxes boxes;
+      boxes.Answer(answer);
+      const bool ok = SyncWith({ScriptedServer::Send(Bytes(c.number))});
+      const auto& calls = boxes.Calls();
+      ASSERT_FALSE(calls.empty()) << c.what;
+      const QString first = calls[0].strText;
+      switch (c.outcome) {
+        case SetAtOnce:
+          EXPECT_TRUE(ok) << c.what;
+          ASSERT_EQ(m_set.size(), 1u) << c.what;
+          EXPECT_EQ(calls.size(), 1u) << c.what;
+          EXPECT_TRUE(first.startsWith(QStringLiteral("Your clock was set from:"))) << c.what;
+          break;
+        case Asks:
+          EXPECT_EQ(calls[0].nType & platform::MB_TYPEMASK, platform::MB_YESNO) << c.what;
+          EXPECT_EQ(calls[0].nType & platform::MB_DEFMASK, platform::MB_DEFBUTTON2) << c.what;
+          EXPECT_TRUE(first.contains(QStringLiteral("127.0.0.1"))) << c.what;
+          EXPECT_TRUE(first.contains(QString::fromLatin1(c.sent))) << first.toStdString();
+          EXPECT_TRUE(first.contains(QStringLiteral("2026-01-01 00:00:00"))) << first.toStdString();
+          EXPECT_EQ(ok, answer == platform::IDYES) << c.what;
+          EXPECT_EQ(m_set.size(), answer == platform::IDYES ? 1u : 0u) << c.what;
+          EXPECT_EQ(calls.size(), answer == platform::IDYES ? 2u : 1u) << c.what;
+          break;
+        case Refused:
+          EXPECT_FALSE(ok) << c.what;
+          EXPECT_TRUE(m_set.empty()) << c.what;
+          EXPECT_EQ(calls.size(), 1u) << c.what;
+          EXPECT_EQ(calls[0].nType & platform::MB_TYPEMASK, platform::MB_OK) << c.what;
+          EXPECT_TRUE(first.contains(QStringLiteral("127.0.0.1"))) << first.toStdString();
+          EXPECT_TRUE(first.contains(QString::fromLatin1(c.sent))) << first.toStdString();
+          break;
+      }
+    }
+  }
+}
+
+TEST_F(ClockSync, TheQuestionShowsBothTimes)
+{
+  m_boxes.Answer(platform::IDNO);
+  EXPECT_FALSE(SyncWith({ScriptedServer::Send(Bytes(ServerNumber(kOldNow + 5 * 3600)))}));
+  EXPECT_EQ(OnlyMessage(),
+            QStringLiteral("The time server 127.0.0.1 says it is\n\t2026-01-01 05:00:00\nbut this "
+                           "computer's clock says\n\t2026-01-01 00:00:00\n\nSet the clock to the "
+                           "server's time?"));
+  EXPECT_TRUE(m_set.empty());
 }
 
 TEST_F(ClockSync, EmptyHostUsesTheTimeServerSetting)
@@ -217,6 +337,7 @@ TEST_F(ClockSync, EmptyHostUsesTheTimeServerSetting)
   LoadSettings(values);
   values.m_strTimeServer = QStringLiteral("127.0.0.1");
   SaveSettings(values);
+  testenv::SetNow(kServer);
   ScriptedServer server({ScriptedServer::Send(Bytes(0xECB8D600))});
   CClockSync sync(server.Port(), kShortWaitMs);
   EXPECT_TRUE(sync.SyncClock(QString()));
@@ -313,6 +434,7 @@ TEST_F(ClockSync, InetdTimeServiceGivesTheMachinesTime)
   if (!bUp)
     GTEST_SKIP() << "inetd time service could not start: " << why.toStdString();
 
+  testenv::ResetNow();  // the real clock, which the service agrees with
   CClockSync sync(port, 5000);
   const std::int64_t before = std::time(nullptr);
   const bool ok = sync.SyncClock(QStringLiteral("127.0.0.1"));

@@ -93,34 +93,6 @@ const RecurCase kRecurCases[] = {
      0,
      0,
      {{2025, 1, 2, 3, 0, 0}, {2025, 1, 2, 8, 0, 0}}},
-    // Exact 86400-second days: the clock time moves with the change and stays moved.
-    {"DaysBerlinSpringForward",
-     "Europe/Berlin",
-     {2025, 3, 29, 9, 0, 0},
-     RECUR_DAYS,
-     1,
-     0,
-     0,
-     0,
-     {{2025, 3, 30, 10, 0, 0}, {2025, 3, 31, 10, 0, 0}}},
-    {"DaysNewYorkSpringForward",
-     "America/New_York",
-     {2025, 3, 8, 9, 0, 0},
-     RECUR_DAYS,
-     1,
-     0,
-     0,
-     0,
-     {{2025, 3, 9, 10, 0, 0}, {2025, 3, 10, 10, 0, 0}}},
-    {"DaysNewYorkFallBack",
-     "America/New_York",
-     {2025, 11, 1, 9, 0, 0},
-     RECUR_DAYS,
-     1,
-     0,
-     0,
-     0,
-     {{2025, 11, 2, 8, 0, 0}, {2025, 11, 3, 8, 0, 0}}},
     {"HoursThroughBerlinRepeatedHour",
      "Europe/Berlin",
      {2025, 10, 26, 1, 30, 0},
@@ -159,15 +131,6 @@ const RecurCase kRecurCases[] = {
      0,
      0,
      {{2025, 1, 19, 10, 0, 0}, {2025, 1, 25, 10, 0, 0}, {2025, 2, 2, 10, 0, 0}}},
-    {"WeeklyBerlinSpringForward",
-     "Europe/Berlin",
-     {2025, 3, 23, 9, 0, 0},
-     RECUR_WEEKLY,
-     1,
-     DAY_SUNDAY,
-     0,
-     0,
-     {{2025, 3, 30, 10, 0, 0}, {2025, 4, 6, 10, 0, 0}}},
     // February and later short months lack day 31: the month moves on, no clamping.
     {"MonthlyDay31",
      "UTC",
@@ -297,16 +260,6 @@ const RecurCase kRecurCases[] = {
      20,
      0,
      {{2025, 11, 20, 7, 15, 0}, {2025, 12, 20, 7, 15, 0}}},
-    // 02:30 does not exist on 30 March in Berlin; the system moves it on.
-    {"MonthlyBerlinTimeInTheGap",
-     "Europe/Berlin",
-     {2025, 1, 30, 2, 30, 0},
-     RECUR_MONTHLY,
-     1,
-     0,
-     30,
-     0,
-     {{2025, 3, 30, 3, 30, 0}, {2025, 4, 30, 3, 30, 0}}},
     {"Yearly29February",
      "UTC",
      {2004, 2, 29, 12, 0, 0},
@@ -475,6 +428,286 @@ TEST_P(Recurrence, StepsToEachNextOccurrence)
 
 INSTANTIATE_TEST_SUITE_P(AllRules, Recurrence, ::testing::ValuesIn(kRecurCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A local reading with the UTC offset in force, which tells the two
+// occurrences of a repeated hour apart.
+struct Shown {
+  Local at;
+  int offsetMinutes;
+};
+
+struct WallCase {
+  const char* name;
+  const char* tz;
+  Local start;
+  int rule, every;
+  std::uint8_t days;
+  int day;
+  std::vector<Shown> next;
+};
+
+void PrintTo(const WallCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+// Berlin: 30 Mar 2025 02:00 -> 03:00, 26 Oct 03:00 -> 02:00. New York: 9 Mar
+// 02:00 -> 03:00, 2 Nov 02:00 -> 01:00. Lord Howe (half-hour change): 6 Apr
+// 02:00 -> 01:30, 5 Oct 02:00 -> 02:30.
+const WallCase kWallCases[] = {
+    {"DaysBerlinSpring",
+     "Europe/Berlin",
+     {2025, 3, 29, 9, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 3, 30, 9, 0, 0}, 120}, {{2025, 3, 31, 9, 0, 0}, 120}}},
+    {"DaysBerlinAutumn",
+     "Europe/Berlin",
+     {2025, 10, 25, 9, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 10, 26, 9, 0, 0}, 60}, {{2025, 10, 27, 9, 0, 0}, 60}}},
+    {"DaysBerlinEveryThree",
+     "Europe/Berlin",
+     {2025, 3, 28, 1, 59, 0},
+     RECUR_DAYS,
+     3,
+     0,
+     0,
+     {{{2025, 3, 31, 1, 59, 0}, 120}, {{2025, 4, 3, 1, 59, 0}, 120}}},
+    // 02:30 does not exist on the spring night: it rings when the gap ends, and
+    // the day after is 02:30 again.
+    {"DaysBerlinInTheGap",
+     "Europe/Berlin",
+     {2025, 3, 29, 2, 30, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 3, 30, 3, 0, 0}, 120},
+      {{2025, 3, 31, 2, 30, 0}, 120},
+      {{2025, 4, 1, 2, 30, 0}, 120}}},
+    {"DaysBerlinAtTheGapStart",
+     "Europe/Berlin",
+     {2025, 3, 29, 2, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 3, 30, 3, 0, 0}, 120}, {{2025, 3, 31, 2, 0, 0}, 120}}},
+    // 02:30 comes twice on the autumn night: the first one (summer time) rings.
+    {"DaysBerlinRepeatedHour",
+     "Europe/Berlin",
+     {2025, 10, 25, 2, 30, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 10, 26, 2, 30, 0}, 120}, {{2025, 10, 27, 2, 30, 0}, 60}}},
+    {"DaysNewYorkSpring",
+     "America/New_York",
+     {2025, 3, 8, 9, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 3, 9, 9, 0, 0}, -240}, {{2025, 3, 10, 9, 0, 0}, -240}}},
+    {"DaysNewYorkAutumn",
+     "America/New_York",
+     {2025, 11, 1, 9, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 11, 2, 9, 0, 0}, -300}, {{2025, 11, 3, 9, 0, 0}, -300}}},
+    {"DaysNewYorkInTheGap",
+     "America/New_York",
+     {2025, 3, 8, 2, 15, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 3, 9, 3, 0, 0}, -240}, {{2025, 3, 10, 2, 15, 0}, -240}}},
+    {"DaysNewYorkRepeatedHour",
+     "America/New_York",
+     {2025, 11, 1, 1, 30, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 11, 2, 1, 30, 0}, -240}, {{2025, 11, 3, 1, 30, 0}, -300}}},
+    {"DaysLordHoweInTheHalfHourGap",
+     "Australia/Lord_Howe",
+     {2025, 10, 4, 2, 15, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 10, 5, 2, 30, 0}, 660}, {{2025, 10, 6, 2, 15, 0}, 660}}},
+    {"DaysLordHoweRepeatedHalfHour",
+     "Australia/Lord_Howe",
+     {2025, 4, 5, 1, 45, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 4, 6, 1, 45, 0}, 660}, {{2025, 4, 7, 1, 45, 0}, 630}}},
+    {"DaysLordHoweKeepsNine",
+     "Australia/Lord_Howe",
+     {2025, 10, 4, 9, 0, 0},
+     RECUR_DAYS,
+     1,
+     0,
+     0,
+     {{{2025, 10, 5, 9, 0, 0}, 660}, {{2025, 10, 6, 9, 0, 0}, 660}}},
+    {"WeeklyBerlinSpring",
+     "Europe/Berlin",
+     {2025, 3, 23, 9, 0, 0},
+     RECUR_WEEKLY,
+     1,
+     DAY_SUNDAY,
+     0,
+     {{{2025, 3, 30, 9, 0, 0}, 120}, {{2025, 4, 6, 9, 0, 0}, 120}}},
+    // Saturday to the Sunday that starts the next week, across the change.
+    {"WeeklyBerlinWeekWrapAcrossSpring",
+     "Europe/Berlin",
+     {2025, 3, 29, 9, 0, 0},
+     RECUR_WEEKLY,
+     1,
+     DAY_SUNDAY | DAY_SATURDAY,
+     0,
+     {{{2025, 3, 30, 9, 0, 0}, 120}, {{2025, 4, 5, 9, 0, 0}, 120}}},
+    {"WeeklyBerlinSundayInTheGap",
+     "Europe/Berlin",
+     {2025, 3, 23, 2, 30, 0},
+     RECUR_WEEKLY,
+     1,
+     DAY_SUNDAY,
+     0,
+     {{{2025, 3, 30, 3, 0, 0}, 120}, {{2025, 4, 6, 2, 30, 0}, 120}}},
+    {"WeeklyBerlinSundayRepeatedHour",
+     "Europe/Berlin",
+     {2025, 10, 19, 2, 30, 0},
+     RECUR_WEEKLY,
+     1,
+     DAY_SUNDAY,
+     0,
+     {{{2025, 10, 26, 2, 30, 0}, 120}, {{2025, 11, 2, 2, 30, 0}, 60}}},
+    {"WeeklyNewYorkMondayThursdayAutumn",
+     "America/New_York",
+     {2025, 10, 30, 8, 0, 0},
+     RECUR_WEEKLY,
+     1,
+     DAY_MONDAY | DAY_THURSDAY,
+     0,
+     {{{2025, 11, 3, 8, 0, 0}, -300}, {{2025, 11, 6, 8, 0, 0}, -300}}},
+    {"WeeklyLordHoweEveryTwoAcrossAutumn",
+     "Australia/Lord_Howe",
+     {2025, 3, 30, 7, 0, 0},
+     RECUR_WEEKLY,
+     2,
+     DAY_SUNDAY,
+     0,
+     {{{2025, 4, 13, 7, 0, 0}, 630}}},
+    // The monthly rule already keeps the reading; a time in the gap behaves as above.
+    {"MonthlyBerlinInTheGap",
+     "Europe/Berlin",
+     {2025, 1, 30, 2, 30, 0},
+     RECUR_MONTHLY,
+     1,
+     0,
+     30,
+     {{{2025, 3, 30, 3, 0, 0}, 120}, {{2025, 4, 30, 2, 30, 0}, 120}}},
+    // Minutes and hours stay exact elapsed steps.
+    {"MinutesBerlinThroughTheGap",
+     "Europe/Berlin",
+     {2025, 3, 30, 1, 30, 0},
+     RECUR_MINUTES,
+     30,
+     0,
+     0,
+     {{{2025, 3, 30, 3, 0, 0}, 120}, {{2025, 3, 30, 3, 30, 0}, 120}}},
+    {"HoursLordHoweThroughTheGap",
+     "Australia/Lord_Howe",
+     {2025, 10, 5, 1, 15, 0},
+     RECUR_HOURS,
+     1,
+     0,
+     0,
+     {{{2025, 10, 5, 2, 45, 0}, 660}, {{2025, 10, 5, 3, 45, 0}, 660}}},
+    {"HoursNewYorkThroughTheRepeatedHour",
+     "America/New_York",
+     {2025, 11, 2, 0, 30, 0},
+     RECUR_HOURS,
+     1,
+     0,
+     0,
+     {{{2025, 11, 2, 1, 30, 0}, -240},
+      {{2025, 11, 2, 1, 30, 0}, -300},
+      {{2025, 11, 2, 2, 30, 0}, -300}}},
+};
+
+class WallClock : public ::testing::TestWithParam<WallCase> {
+ protected:
+  void TearDown() override { testenv::SetTimeZone("UTC"); }
+};
+
+int OffsetMinutes(CTime t)
+{
+  std::tm tm{};
+  t.GetLocalTm(tm);
+  return static_cast<int>(tm.tm_gmtoff / 60);
+}
+
+}  // namespace
+
+TEST_P(WallClock, KeepsTheLocalTimeOfDay)
+{
+  const WallCase& c = GetParam();
+  testenv::SetTimeZone(c.tz);
+  CAlarmInfo a = Recurring(At(c.start), c.rule, c.every, c.days, c.day);
+  for (const Shown& want : c.next) {
+    const CTime before = a.m_timeAlarm;
+    ASSERT_TRUE(a.ScheduleNext());
+    EXPECT_TRUE(IsLocal(a.m_timeAlarm, want.at)) << "from " << Show(before);
+    EXPECT_EQ(OffsetMinutes(a.m_timeAlarm), want.offsetMinutes) << Show(a.m_timeAlarm);
+    EXPECT_GT(a.m_timeAlarm, before);
+    EXPECT_FALSE(a.IsComplete());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DaylightSaving, WallClock, ::testing::ValuesIn(kWallCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The occurrence that rang after the gap keeps its own time of day through a
+// copy and the end of the occurrence; a reminder that lands exactly where the
+// gap ends is not mistaken for such an occurrence.
+TEST_F(ZoneTest, GapOccurrenceKeepsItsTimeOfDay)
+{
+  testenv::SetTimeZone("Europe/Berlin");
+  CAlarmInfo a = Recurring(At({2025, 3, 29, 2, 30, 0}), RECUR_DAYS, 1);
+  ASSERT_TRUE(a.ScheduleNext());
+  ASSERT_TRUE(IsLocal(a.m_timeAlarm, {2025, 3, 30, 3, 0, 0}));
+
+  CAlarmInfo copy(a);
+  copy.EndOccurrence(a.m_timeAlarm);
+  EXPECT_TRUE(IsLocal(copy.m_timeAlarm, {2025, 3, 31, 2, 30, 0}));
+
+  // A reminder of 01:50 for ten minutes rings at 03:00 summer time: the day
+  // after is 01:50, not 02:50.
+  CAlarmInfo r = Recurring(At({2025, 3, 30, 1, 50, 0}), RECUR_DAYS, 1);
+  testenv::SetNow(At({2025, 3, 30, 1, 50, 0}).GetTime());
+  r.RemindAgain(QStringLiteral("later"), 10, SPAN_MINUTES);
+  ASSERT_TRUE(IsLocal(r.m_timeAlarm, {2025, 3, 30, 3, 0, 0}));
+  r.EndOccurrence(r.m_timeAlarm);
+  EXPECT_TRUE(IsLocal(r.m_timeAlarm, {2025, 3, 31, 1, 50, 0}));
+}
 
 TEST_F(ZoneTest, StepStartsFromTheOccurrenceNotTheDelayedMoment)
 {

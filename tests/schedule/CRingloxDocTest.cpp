@@ -276,6 +276,24 @@ TEST_F(Document, SkipPastDueByKind)
   testenv::SetTimeZone("UTC");
 }
 
+// Catching up over a daylight-saving change keeps a daily alarm's time of day.
+TEST_F(Document, SkipPastDueKeepsTheTimeOfDayAcrossTheChange)
+{
+  testenv::SetTimeZone("Europe/Berlin");
+  const CTime occurrence(2025, 2, 20, 9, 0, 0);  // winter time
+  testenv::SetNow(CTime(2025, 4, 2, 12, 0, 0).GetTime());
+  CAlarmInfo a = Item(occurrence.GetTime(), TYPE_RECURRING, "daily");
+  a.m_nRecurType = RECUR_DAYS;
+  a.m_nEvery = 1;
+  CAlarmInfo* p = m_doc.AddAlarm(a);
+  m_doc.SkipPastDue();
+  EXPECT_EQ(p->m_timeAlarm, CTime(2025, 4, 3, 9, 0, 0))
+      << p->m_timeAlarm.Format("%F %T %Z").toStdString();
+  EXPECT_FALSE(p->m_bComplete);
+  testenv::ResetNow();
+  testenv::SetTimeZone("UTC");
+}
+
 TEST_F(Document, SkippedReminderGetsItsOwnTextBack)
 {
   CAlarmInfo r = Item(kNow - 3600, TYPE_REMINDER, "orig");

@@ -67,6 +67,15 @@ class ViewFiring : public ::testing::Test {
     testenv::ResetNow();
   }
 
+  // The heartbeat as it comes: once a second (a longer step is a jump).
+  void Ticks(int nSeconds)
+  {
+    for (int i = 0; i < nSeconds; ++i) {
+      testenv::AdvanceNow(1);
+      pView->OnTimer(TIMER_CHECK);
+    }
+  }
+
   QTemporaryDir tmp;
   platform::ScriptedMessageBoxes boxes;
   CRingloxDoc doc;
@@ -201,8 +210,7 @@ TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage
   pView->OnTimer(TIMER_CHECK);
   EXPECT_TRUE(pMail->IsComplete());  // rang and moved on at once
   EXPECT_TRUE(pView->Firing().Actions().IsRunning(pMail));
-  testenv::AdvanceNow(10);
-  pView->OnTimer(TIMER_CHECK);
+  Ticks(10);
   EXPECT_EQ(shown, QStringList{"Later"});
   EXPECT_TRUE(bMailRunning);
   EXPECT_TRUE(pLater->IsComplete());
@@ -228,8 +236,7 @@ TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage
   EXPECT_EQ(pRow->data(3, Qt::ToolTipRole).toString(), pMail->m_strActionError);
   EXPECT_FALSE(pRow->data(3, Qt::DecorationRole).value<QIcon>().isNull());
 
-  testenv::AdvanceNow(10);
-  pView->OnTimer(TIMER_CHECK);
+  Ticks(10);
   EXPECT_EQ(shown, (QStringList{"Later", "Last"}));
   EXPECT_TRUE(pLast->IsComplete());
   EXPECT_TRUE(pBox->isVisible());

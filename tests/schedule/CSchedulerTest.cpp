@@ -12,6 +12,7 @@
 #include "model/CAlarmInfo.h"
 #include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequest.h"
 #include "schedule/CActionRunner.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CScheduler.h"
@@ -196,6 +197,9 @@ class SchedulerTest : public ::testing::Test {
         log.begin(), log.end(), [&](const QString& s) { return s.startsWith(strPrefix); }));
   }
 
+  // The clock of these tests jumps: the "Alarms Due" question after a jump
+  // is answered Yes unless a test says otherwise.
+  platform::ScriptedMessageBoxes boxes;
   QTemporaryDir tmp;
   Log log;
   CRecordingSound sound;
@@ -463,21 +467,23 @@ TEST_F(SchedulerTest, ItemsDueTogetherRingBackToBackEarliestFirst)
   EXPECT_EQ(State().m_timeLastTick.GetTime(), kNow);
 }
 
-TEST_F(SchedulerTest, DailyAlarmAfterThreeDaysOffRingsOncePerMissedDayThenWaits)
+// A recurring item rings once for all it missed, then waits for its next
+// occurrence after now.
+TEST_F(SchedulerTest, DailyAlarmAfterThreeDaysOffRingsOnceThenWaits)
 {
   const std::int64_t tFirst = kMidnight - 3 * kDay + 11 * 3600;  // Tuesday 11:00
   CAlarmInfo* p = Add(Item(TYPE_RECURRING, tFirst, ACTION_POPUP | ACTION_MEDIA));
   for (int i = 0; i < 3; ++i) notice.m_answers.push_back({1, 5, 0, true, nullptr});
   sched.CheckDue();
-  EXPECT_EQ(Count("notice"), 3);
-  EXPECT_EQ(Count("action 2"), 3);
+  EXPECT_EQ(Count("notice"), 1);
+  EXPECT_EQ(Count("action 2"), 1);
   EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + 11 * 3600);  // today 11:00, not yet due
   EXPECT_FALSE(p->IsComplete());
 
   testenv::SetNow(kMidnight + 11 * 3600);
   notice.m_answers.push_back({1, 5, 0, true, nullptr});
   sched.CheckDue();
-  EXPECT_EQ(Count("notice"), 4);
+  EXPECT_EQ(Count("notice"), 2);
 }
 
 TEST_F(SchedulerTest, RecurringAlarmEndingTodayCompletesAfterTodaysRinging)
@@ -496,8 +502,10 @@ TEST_F(SchedulerTest, NothingRingsWhileBusyAndTheDueItemRingsAtTheFirstCheckAfte
   {
     const platform::CBusyScope busy(State().m_busy);
     sched.CheckDue();
-    testenv::AdvanceNow(20);
-    sched.CheckDue();
+    for (int i = 0; i < 20; ++i) {
+      testenv::AdvanceNow(1);
+      sched.CheckDue();
+    }
   }
   EXPECT_EQ(Count("notice"), 0);
   EXPECT_EQ(State().m_timeLastTick.GetTime(), kNow + 20);
@@ -683,6 +691,177 @@ TEST_F(SchedulerTest, RefreshKeepsRunningTimersCurrentAndRewritesTheirRows)
   EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), kNow + 61);
   EXPECT_EQ(window.m_rows[pRunning], "0:02.41");
   EXPECT_EQ(window.m_rows[pCountdown], "1:01.04");
+}
+
+// --- the clock moving under the program -------------------------------------
+
+// The list the clock jumps over: a one-time alarm, an alarm every 15 minutes,
+// a daily alarm and a countdown fall due in the gap; a later alarm does not.
+class ClockJump : public SchedulerTest {
+ protected:
+  void SetUp() override
+  {
+    pOnce = Add(Item(TYPE_ALARM, kNow + 3600, ACTION_POPUP, "once"));
+    CAlarmInfo quarter =
+        Item(TYPE_RECURRING, kMidnight + 10 * 3600 + 30 * 60, ACTION_POPUP, "quarter");
+    quarter.m_nRecurType = RECUR_MINUTES;
+    quarter.m_nEvery = 15;
+    pQuarter = Add(quarter);
+    pDaily =
+        Add(Item(TYPE_RECURRING, kMidnight + 11 * 3600, ACTION_POPUP | ACTION_PROGRAM, "daily"));
+    pCountdown = Add(Item(TYPE_COUNTDOWN, kNow + 1800, ACTION_POPUP, "countdown"));
+    pLater = Add(Item(TYPE_ALARM, kNow + 5 * 3600, ACTION_POPUP, "later"));
+    sched.CheckDue();  // a tick before the jump: nothing is due
+    ASSERT_EQ(Count("notice"), 0);
+  }
+  // Ticks once a second for a while after the jump.
+  void Ticks(int n)
+  {
+    for (int i = 0; i < n; ++i) {
+      testenv::AdvanceNow(1);
+      sched.CheckDue();
+    }
+  }
+  std::vector<platform::MessageBoxCall> Questions() const
+  {
+    std::vector<platform::MessageBoxCall> v;
+    for (const auto& c : boxes.Calls())
+      if (c.strCaption == "Alarms Due")
+        v.push_back(c);
+    return v;
+  }
+
+  CAlarmInfo *pOnce = nullptr, *pQuarter = nullptr, *pDaily = nullptr, *pCountdown = nullptr,
+             *pLater = nullptr;
+};
+
+TEST_F(ClockJump, ThreeHoursForwardAskOnceAndYesRingsEachItemOnce)
+{
+  boxes.Answer(platform::IDYES);
+  testenv::AdvanceNow(3 * 3600);  // 13:15:40
+  sched.CheckDue();
+  Ticks(5);
+  const auto questions = Questions();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].strText, "There are 4 alarms due. Display alarms?");
+  EXPECT_EQ(questions[0].nType & platform::MB_TYPEMASK, platform::MB_YESNO);
+  Log got;
+  for (const QString& s : log)
+    if (s.startsWith("notice"))
+      got.push_back(s);
+  const Log expected = {"notice quarter", "notice countdown", "notice daily", "notice once"};
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(Count("action 4"), 1);
+  EXPECT_TRUE(pOnce->IsComplete());
+  EXPECT_TRUE(pCountdown->IsComplete());
+  EXPECT_EQ(pQuarter->m_timeAlarm.GetTime(), kMidnight + 13 * 3600 + 30 * 60);
+  EXPECT_EQ(pDaily->m_timeAlarm.GetTime(), kMidnight + kDay + 11 * 3600);
+  EXPECT_FALSE(pQuarter->IsComplete());
+  EXPECT_FALSE(pLater->IsComplete());
+}
+
+TEST_F(ClockJump, NoStepsThemPastNowAndNothingRings)
+{
+  boxes.Answer(platform::IDNO);
+  testenv::AdvanceNow(3 * 3600);
+  sched.CheckDue();
+  Ticks(5);
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(Count("notice"), 0);
+  EXPECT_EQ(Count("action"), 0);
+  EXPECT_TRUE(pOnce->IsComplete());
+  EXPECT_TRUE(pCountdown->IsComplete());
+  EXPECT_EQ(pQuarter->m_timeAlarm.GetTime(), kMidnight + 13 * 3600 + 30 * 60);
+  EXPECT_EQ(pDaily->m_timeAlarm.GetTime(), kMidnight + kDay + 11 * 3600);
+  EXPECT_FALSE(view.m_fills.empty());  // the list shows the new times
+  // The next occurrence rings as usual, without a question.
+  while (CTime::GetCurrentTime().GetTime() < kMidnight + 13 * 3600 + 30 * 60) Ticks(1);
+  EXPECT_EQ(Count("notice quarter"), 1);
+  EXPECT_EQ(Questions().size(), 1u);
+}
+
+// A jump while the heartbeat is held (a notice or a dialog open) is asked
+// about once it is free; a jump over nothing due asks nothing.
+TEST_F(ClockJump, AJumpWhileBusyIsAskedAboutAfterwards)
+{
+  boxes.Answer(platform::IDYES);
+  {
+    const platform::CBusyScope busy(State().m_busy);
+    testenv::AdvanceNow(3 * 3600);
+    sched.CheckDue();
+    EXPECT_TRUE(Questions().empty());
+  }
+  Ticks(1);
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(Count("notice"), 4);
+}
+
+// Five hours forward over an alarm every minute: one question, one ringing,
+// one program start.
+TEST_F(SchedulerTest, AnEveryMinuteAlarmRingsOnceForFiveHours)
+{
+  CAlarmInfo minute = Item(TYPE_RECURRING, kNow + 20, ACTION_POPUP | ACTION_PROGRAM, "minute");
+  minute.m_nRecurType = RECUR_MINUTES;
+  CAlarmInfo* p = Add(minute);
+  sched.CheckDue();
+  testenv::AdvanceNow(5 * 3600);
+  for (int i = 0; i < 5; ++i) {
+    sched.CheckDue();
+    testenv::AdvanceNow(1);
+  }
+  EXPECT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(Count("notice"), 1);
+  EXPECT_EQ(Count("action 4"), 1);
+  EXPECT_EQ(p->m_timeAlarm.GetTime(), kNow + 5 * 3600 + 20);
+}
+
+TEST_F(SchedulerTest, AJumpOverNothingDueAsksNothing)
+{
+  Add(Item(TYPE_ALARM, kNow + kDay, ACTION_POPUP, "tomorrow"));
+  sched.CheckDue();
+  testenv::AdvanceNow(3 * 3600);
+  sched.CheckDue();
+  EXPECT_TRUE(boxes.Calls().empty());
+  EXPECT_EQ(Count("notice"), 0);
+}
+
+// The clock put back an hour after an alarm rang: nothing rings twice while
+// it catches up again.
+TEST_F(SchedulerTest, ABackwardStepRingsNothingTwice)
+{
+  Add(Item(TYPE_ALARM, kAlarm, ACTION_POPUP, "once"));
+  CAlarmInfo quarter = Item(TYPE_RECURRING, kAlarm, ACTION_POPUP, "quarter");
+  quarter.m_nRecurType = RECUR_MINUTES;
+  quarter.m_nEvery = 15;
+  CAlarmInfo* pQuarter = Add(quarter);
+  sched.CheckDue();
+  ASSERT_EQ(Count("notice"), 2);
+  testenv::AdvanceNow(-3600);
+  for (int i = 0; i < 3600 + 60; ++i) {
+    sched.CheckDue();
+    testenv::AdvanceNow(1);
+  }
+  // Only the next quarter, at 10:30, rang again.
+  EXPECT_EQ(Count("notice once"), 1);
+  EXPECT_EQ(Count("notice quarter"), 1);
+  EXPECT_EQ(pQuarter->m_timeAlarm.GetTime(), kAlarm + 15 * 60);
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// A question the program's stop closed decided nothing: the items stay due.
+TEST_F(ClockJump, AStopUnderTheQuestionLeavesTheItemsDue)
+{
+  platform::SetMessageBoxHook([](const platform::MessageBoxCall&) {
+    platform::RequestStop();
+    return platform::IDNO;
+  });
+  testenv::AdvanceNow(3 * 3600);
+  sched.CheckDue();
+  platform::SetMessageBoxHook({});
+  platform::ResetStopRequest();
+  EXPECT_EQ(Count("notice"), 0);
+  EXPECT_FALSE(pOnce->IsComplete());
+  EXPECT_EQ(pQuarter->m_timeAlarm.GetTime(), kMidnight + 10 * 3600 + 30 * 60);
 }
 
 }  // namespace

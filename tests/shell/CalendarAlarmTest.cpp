@@ -77,16 +77,21 @@ TEST(CalendarAlarm, AlarmFallingDueWhileTheCalendarIsOpenRings)
   NoActions actions;
   CScheduler scheduler(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages,
                                                tray, window, actions});
-  // The heartbeat as the view runs it, only faster.
+  // The heartbeat as the view runs it, only faster: once the calendar is up,
+  // each check is a second later (a longer step would be a jump of the
+  // clock), and after a minute the alarm is due.
+  bool bCalendarUp = false;
   platform::WindowTimers timers([&](unsigned nId) {
-    if (nId == TIMER_CHECK)
-      scheduler.CheckDue();
+    if (nId != TIMER_CHECK)
+      return;
+    if (bCalendarUp)
+      testenv::AdvanceNow(1);
+    scheduler.CheckDue();
   });
   ASSERT_TRUE(timers.SetTimer(TIMER_CHECK, 5));
-  // A minute passes once the calendar is up; then the alarm is due.
   QTimer::singleShot(0, [&] {
     EXPECT_TRUE(cal.isVisible());
-    testenv::AdvanceNow(61);
+    bCalendarUp = true;
   });
   // Should the alarm never ring, end the run all the same.
   QTimer::singleShot(10000, &cal, &QWidget::close);
