@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "model/CAlarmFile.h"
 #include "model/CArchive.h"
@@ -111,8 +112,82 @@ void BM_CountDue(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Resident memory figures of this process in KiB ("VmRSS", "VmHWM").
+long StatusKb(const char* pszKey)
+{
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(pszKey))
+      return line.mid(static_cast<qsizetype>(std::strlen(pszKey)) + 1)
+          .trimmed()
+          .split(' ')[0]
+          .toLong();
+  return -1;
+}
+
+// Crafted files against the reader's memory: arg 0 is a 2 MB file listing
+// its first record a million times more (each reference two bytes); arg 1
+// the densest file the reader accepts, 2 MB of the smallest records of
+// version 1. Reports the peak resident growth while reading.
+void BM_LoadCraftedFile(benchmark::State& state)
+{
+  QByteArray bytes;
+  {
+    CArchive ar(&bytes);
+    if (state.range(0) == 0) {
+      constexpr std::uint32_t kRefs = 1000000;
+      ar << std::int32_t(0);
+      ar.WriteCount(kRefs + 1);
+      CAlarmInfo a = MakeItem(0);
+      ar.WriteObject(&a);
+      for (std::uint32_t i = 0; i < kRefs; ++i) ar << std::uint16_t(2);
+      ar.WriteClass(&CActions::classCActions);
+      CActions().Serialize(ar);
+    } else {
+      constexpr std::uint32_t kItems = 2 * 1024 * 1024 / 41;
+      ar << std::int32_t(0);
+      ar.WriteCount(kItems);
+      ar << std::uint16_t(0xFFFF) << std::uint16_t(1) << std::uint16_t(10);
+      ar.Write("CAlarmInfo", 10);
+      for (std::uint32_t i = 0; i < kItems; ++i) {
+        if (i > 0)
+          ar << std::uint16_t(0x8001);
+        ar << std::int32_t(0) << std::int32_t(0) << std::int32_t(kNow) << std::uint8_t(0)
+           << std::int32_t(kNow) << std::uint8_t(0) << std::int32_t(0) << std::int32_t(1)
+           << std::uint8_t(0) << std::int32_t(0) << std::int32_t(0) << std::int32_t(DATE_NEVER);
+      }
+    }
+    ar.Flush();
+  }
+  const int nVersion = state.range(0) == 0 ? 3 : 1;
+  double dPeakMb = 0, dItems = 0;
+  for (auto _ : state) {
+    // Writing 5 resets the peak figure (VmHWM) to the current size.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+      clear.write("5");
+    clear.close();
+    const long nBase = StatusKb("VmRSS:");
+    CAlarmFileContents c;
+    try {
+      CArchive ar(bytes);
+      LoadAlarmFile(ar, nVersion, c);
+    } catch (const CArchiveException&) {
+      c.list.clear();
+    }
+    dItems = static_cast<double>(c.list.size());
+    dPeakMb = static_cast<double>(StatusKb("VmHWM:") - nBase) / 1024.0;
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
+  state.counters["items"] = dItems;
+  state.counters["peak_MB"] = dPeakMb;
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

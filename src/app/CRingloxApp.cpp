@@ -4,10 +4,12 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -19,6 +21,7 @@
 #include "model/CAlarmRegValues.h"
 #include "platform/ActivationChannel.h"
 #include "platform/Autostart.h"
+#include "platform/DurableFile.h"
 #include "platform/FileChooser.h"
 #include "platform/InstanceMarker.h"
 #include "platform/MessageBox.h"
@@ -61,7 +64,8 @@ const char* const kAnyFilter = "All files (*.*)|*.*||";
 
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT end the program as a confirmed Exit does: the handler
-// only wakes the event loop, which closes the frame and quits.
+// only wakes the event loop, which asks for the stop, ends every loop
+// running (a question of start-up included) and closes the frame.
 int g_signalPipe[2] = {-1, -1};
 
 void OnSignal(int)
@@ -70,20 +74,17 @@ void OnSignal(int)
   [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
 }
 
-void InstallSignalHandlers()
+// Before Qt starts its threads: they inherit the blocked mask, so the
+// handler runs on the interface thread once WatchStopSignals unblocks it.
+void PrepareStopSignals()
 {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  sigprocmask(SIG_BLOCK, &set, nullptr);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
     return;
-  auto* pNotifier =
-      new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [pNotifier] {
-    pNotifier->setEnabled(false);
-    char c;
-    [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
-    // A dialog's own loop may be running: quitting ends every loop, and the
-    // frame closes once the stack is back in the main one (aboutToQuit).
-    platform::RequestStop();
-  });
   struct sigaction sa = {};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
@@ -92,21 +93,37 @@ void InstallSignalHandlers()
   sigaction(SIGINT, &sa, nullptr);
 }
 
-// While start-up runs, a stop request waits: the handler's work needs the
-// finished frame and the event loop.
-void BlockStopSignals(bool bBlock)
+void WatchStopSignals()
 {
+  if (g_signalPipe[0] >= 0) {
+    auto* pNotifier =
+        new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [pNotifier] {
+      pNotifier->setEnabled(false);
+      char c;
+      [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
+      platform::RequestStop();
+      // Before the main loop runs, quitting does nothing: end the loops that
+      // run (a start-up question's) directly. The frame closes once the
+      // stack is back in Run.
+      QCoreApplication::exit(0);
+    });
+  }
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGTERM);
   sigaddset(&set, SIGINT);
-  sigprocmask(bBlock ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 #else
-void InstallSignalHandlers() {}
-void BlockStopSignals(bool) {}
+void PrepareStopSignals() {}
+void WatchStopSignals() {}
 #endif
+
+const char* const kUnreachableText =
+    "Ringlox Pro is already running, but it does not answer. End the running copy, then start "
+    "Ringlox Pro again.";
 
 // A file named on the command line, made absolute; a file URL is taken as
 // its path.
@@ -211,39 +228,81 @@ int CRingloxApp::Run(int argc, char** argv)
                  CommandLineUsage().toLocal8Bit().constData());
     return 2;
   }
-  const bool bNoWindow =
-      cmdInfo.m_bRemoveMarkers || platform::GlobalFindAtom(LoadString(IDS_INSTANCE_MARKER));
-  if (!bNoWindow && !HaveDisplay()) {
+  if (cmdInfo.m_bRemoveMarkers) {
+    QCoreApplication core(argc, argv);
+    CRingloxApp app;
+    app.InitInstance(args);
+    return app.ExitInstance(0);
+  }
+
+  // The claim comes first: a second start then needs no display.
+  const QString strMarker = LoadString(IDS_INSTANCE_MARKER);
+  std::unique_ptr<platform::InstanceLock> pLock = platform::InstanceLock::TryClaim(strMarker);
+  if (!pLock) {
+    HandOverResult result = HandOverResult::unreachable;
+    {
+      QCoreApplication core(argc, argv);
+      result = HandOver(strMarker, AbsoluteFileArgument(cmdInfo.m_strFileName), pLock);
+    }
+    if (result == HandOverResult::handedOver)
+      return 0;
+    if (result == HandOverResult::unreachable) {
+      std::fprintf(stderr, "ringlox: %s\n", kUnreachableText);
+      if (HaveDisplay()) {
+        QApplication gui(argc, argv);
+        platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+                                platform::MB_OK | platform::MB_ICONSTOP);
+      }
+      return 1;
+    }
+  }
+  if (!HaveDisplay()) {
     std::fprintf(stderr, "ringlox: no display found; start it under Xvfb, e.g. 'xvfb-run -a %s'.\n",
                  argv[0]);
     return 1;
   }
-  // Blocked before Qt starts its threads, so that they inherit the mask and
-  // only this thread takes the signals once start-up is done.
-  BlockStopSignals(true);
-  std::unique_ptr<QCoreApplication> pQtApp;
-  if (bNoWindow)
-    pQtApp = std::make_unique<QCoreApplication>(argc, argv);
-  else
-    pQtApp = std::make_unique<QApplication>(argc, argv);
+  PrepareStopSignals();
+  QApplication qtApp(argc, argv);
+  WatchStopSignals();
 
   CRingloxApp app;
+  app.m_pInstanceLock = std::move(pLock);
   int nCode = 0;
-  const bool bRun = app.InitInstance(args);
-  if (bRun)
-    InstallSignalHandlers();
-  BlockStopSignals(false);
-  if (bRun) {
+  // A stop asked for during start-up (a signal under the "Alarms Due"
+  // question) ends the program as soon as start-up is back here.
+  if (app.InitInstance(args) && !platform::StopRequested()) {
     // The desktop session ending closes everything as Exit does, unasked.
-    if (auto* pGui = qobject_cast<QGuiApplication*>(pQtApp.get()))
-      QObject::connect(pGui, &QGuiApplication::commitDataRequest, pGui,
-                       [] { platform::RequestStop(); });
-    QObject::connect(pQtApp.get(), &QCoreApplication::aboutToQuit, pQtApp.get(),
+    QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &qtApp,
+                     [] { platform::RequestStop(); });
+    QObject::connect(&qtApp, &QCoreApplication::aboutToQuit, &qtApp,
                      [&app] { app.CloseMainFrame(); });
-    nCode = pQtApp->exec();
+    nCode = qtApp.exec();
   }
   app.CloseMainFrame();
-  return app.ExitInstance(nCode);
+  return app.ExitInstance(nCode != 0 ? nCode : app.m_nStartFailure);
+}
+
+CRingloxApp::HandOverResult CRingloxApp::HandOver(const QString& strMarker, const QString& strFile,
+                                                  std::unique_ptr<platform::InstanceLock>& pLock)
+{
+  // The running copy may be between its claim and its listening, or just
+  // ending; whoever then holds no claim takes over.
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    const bool bSent =
+        strFile.isEmpty()
+            ? platform::ActivationChannel::Broadcast(kActivationMessage, 500)
+            : platform::ActivationChannel::BroadcastOpen(kActivationMessage, strFile, 500);
+    if (bSent)
+      return HandOverResult::handedOver;
+    pLock = platform::InstanceLock::TryClaim(strMarker);
+    if (pLock)
+      return HandOverResult::tookOver;
+    if (timer.elapsed() >= kHandOverMs)
+      return HandOverResult::unreachable;
+    QThread::msleep(50);
+  }
 }
 
 bool CRingloxApp::InitInstance(const QStringList& args)
@@ -263,16 +322,23 @@ bool CRingloxApp::InitInstance(const QStringList& args)
 
   // The running copy has another working directory.
   const QString strFile = AbsoluteFileArgument(cmdInfo.m_strFileName);
-  if (platform::GlobalFindAtom(strMarker)) {
-    if (strFile.isEmpty())
-      platform::ActivationChannel::Broadcast(kActivationMessage);
-    else
-      platform::ActivationChannel::BroadcastOpen(kActivationMessage, strFile);
-    return false;
+  if (!m_pInstanceLock) {
+    m_pInstanceLock = platform::InstanceLock::TryClaim(strMarker);
+    if (!m_pInstanceLock) {
+      const HandOverResult result = HandOver(strMarker, strFile, m_pInstanceLock);
+      if (result == HandOverResult::handedOver)
+        return false;
+      if (result == HandOverResult::unreachable) {
+        m_nStartFailure = 1;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+          platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+                                  platform::MB_OK | platform::MB_ICONSTOP);
+        return false;
+      }
+    }
   }
 
   m_bOwnsMarker = true;
-  platform::GlobalAddAtom(strMarker);
   m_pChannel = std::make_unique<platform::ActivationChannel>(kActivationMessage);
   m_pChannel->Listen();
   QObject::connect(m_pChannel.get(), &platform::ActivationChannel::activated, m_pChannel.get(),
@@ -293,8 +359,7 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   SaveSettings(values);
   m_bStartMinimized = values.m_bStartMinimized || cmdInfo.m_bMinimized;
 
-  // The windows need a GUI application; a copy that found the marker gone
-  // between its two looks has none.
+  // The windows need a GUI application.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return false;
   // Before any window: every top-level window takes this icon, and the
@@ -309,6 +374,9 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   m_pDoc->OnNewDocument();
 
   ChooseAlarmFile(strFile);
+  // Only this copy saves now (it holds the marker): what a killed save left
+  // beside the file is garbage.
+  platform::RemoveStaleSaveFiles(m_pDoc->GetPathName());
 
   m_pMainFrame->setAcceptDrops(true);
   if (!m_bStartMinimized)
@@ -388,11 +456,11 @@ void CRingloxApp::CloseMainFrame()
 
 int CRingloxApp::ExitInstance(int nExitCode)
 {
-  if (m_bOwnsMarker) {
-    platform::GlobalDeleteAtom(LoadString(IDS_INSTANCE_MARKER));
-    m_bOwnsMarker = false;
-  }
+  // The socket goes before the marker, so that a start that finds the
+  // marker free never meets a listener about to vanish.
   m_pChannel.reset();
+  m_pInstanceLock.reset();
+  m_bOwnsMarker = false;
   return nExitCode;
 }
 

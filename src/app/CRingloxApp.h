@@ -9,7 +9,8 @@ class CMainFrame;
 class CRingloxDoc;
 namespace platform {
 class ActivationChannel;
-}
+class InstanceLock;
+}  // namespace platform
 
 // The command line: the maintenance switch "r" (-r or /r), "--minimized"
 // (the session's autostart entry starts the program so) and an alarm file to
@@ -74,6 +75,20 @@ class CRingloxApp : public IAppServices {
   QString ChooseFile(int nType) override;
 
   bool m_bOwnsMarker = false;
+  // The claim on the instance marker; Run makes it before the windows, a
+  // start without Run in InitInstance.
+  std::unique_ptr<platform::InstanceLock> m_pInstanceLock;
+  // The exit code of a start that could not run: 1 when the running copy
+  // held the marker but never answered.
+  int m_nStartFailure = 0;
+
+  enum class HandOverResult { handedOver, tookOver, unreachable };
+  // A second start: sends the running copy the activation request (or the
+  // file to open), or claims the marker once that copy has gone, until
+  // kHandOverMs have passed.
+  static HandOverResult HandOver(const QString& strMarker, const QString& strFile,
+                                 std::unique_ptr<platform::InstanceLock>& pLock);
+  static constexpr int kHandOverMs = 5000;
   bool m_bStartMinimized = false;
 
  private:

@@ -22,27 +22,25 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
   const std::uint32_t nCount = ar.ReadCount();
   // Every entry takes at least its two-byte tag.
   ar.CheckAvailable(static_cast<std::uint64_t>(nCount) * 2);
-  // Old records are converted; they stay alive to the end because later
-  // entries may refer to them by index.
+  // Old records are converted; they stay alive to the end, so that no later
+  // entry's index can name a freed object.
   std::vector<std::unique_ptr<CObject>> oldRecords;
   for (std::uint32_t i = 0; i < nCount; ++i) {
     CArchive::ReadObjectResult r = ar.ReadObject();
     if (r.pObject == nullptr)
       continue;  // a null entry holds no item
+    // The program writes every record once. A reference costs two bytes but
+    // would make a whole item, so a small crafted file could fill the memory.
+    if (!r.pNew)
+      throw CArchiveException(CArchiveException::badIndex, "alarm file: a record listed twice");
     if (r.pClass == &CAlarmInfo::classCAlarmInfo) {
       auto* pItem = static_cast<CAlarmInfo*>(r.pObject);
-      if (r.pNew) {
-        r.pNew.release();
-        read.list.emplace_back(pItem);
-      } else {
-        // A second reference to one record: the list owns each item once.
-        read.list.push_back(std::make_unique<CAlarmInfo>(*pItem));
-      }
+      r.pNew.release();
+      read.list.emplace_back(pItem);
     } else if (r.pClass == &COldAlarmInfo::classCOldAlarmInfo) {
       const auto* pOld = static_cast<const COldAlarmInfo*>(r.pObject);
       read.list.push_back(std::make_unique<CAlarmInfo>(pOld->ToAlarmInfo()));
-      if (r.pNew)
-        oldRecords.push_back(std::move(r.pNew));
+      oldRecords.push_back(std::move(r.pNew));
     } else {
       throw CArchiveException(CArchiveException::badClass, "alarm file: not an alarm record");
     }
@@ -54,6 +52,68 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
     read.actionsDefault.Serialize(ar);
   }
   contents = std::move(read);
+}
+
+namespace {
+
+// The schema of the first record's class record, or 0 when the list does
+// not start with one.
+unsigned FirstRecordSchema(const QByteArray& data)
+{
+  try {
+    CArchive ar(data);
+    std::int32_t nChangeCount = 0;
+    ar >> nChangeCount;
+    if (ar.ReadCount() == 0)
+      return 0;
+    std::uint16_t wTag = 0, wSchema = 0;
+    ar >> wTag >> wSchema;
+    return wTag == 0xFFFF ? wSchema : 0;
+  } catch (const CArchiveException&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+int LoadAlarmFileAnyVersion(const QByteArray& data, int nFirst, CAlarmFileContents& contents)
+{
+  // A sniffed version can be wrong (a count of 65535 or more puts its bytes
+  // where the sniffer looks; a long first description moves what it walks
+  // over). The version that reads the data to its very end is the file's.
+  int nLeftOver = 0;  // nFirst when it read with bytes to spare
+  CAlarmFileContents leftOver;
+  // Only version 3 writes records of schema 3, and its files end in a
+  // default action set: reading one as an older version could take a file
+  // cut after its list for a whole one.
+  const bool bVersion3Records = FirstRecordSchema(data) >= 3;
+  const int candidates[] = {nFirst, 3, 2, 1};
+  for (int i = 0; i < 4; ++i) {
+    const int nVersion = candidates[i];
+    if (i > 0 && (nVersion == nFirst || (bVersion3Records && nVersion < 3)))
+      continue;
+    CAlarmFileContents read;
+    read.actionsDefault = contents.actionsDefault;
+    try {
+      CArchive ar(data);
+      LoadAlarmFile(ar, nVersion, read);
+      if (ar.BytesLeft() == 0) {
+        contents = std::move(read);
+        return nVersion;
+      }
+    } catch (const CArchiveException&) {
+      continue;
+    }
+    if (nVersion == nFirst) {
+      nLeftOver = nVersion;
+      leftOver = std::move(read);
+    }
+  }
+  if (nLeftOver == 0)
+    throw CArchiveException(CArchiveException::badClass, "alarm file: no version reads it");
+  // As before: the sniffed version, though the file goes on after the list.
+  contents = std::move(leftOver);
+  return nLeftOver;
 }
 
 namespace {

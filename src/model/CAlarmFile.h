@@ -29,6 +29,12 @@ struct CAlarmFileContents {
 // is kept, since the caller's contents are only filled at the end.
 void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents);
 
+// Reads the whole data with the first of nFirst (the sniffed version), 3, 2
+// and 1 that takes it to its end without error; returns that version. When
+// none does, a read of nFirst that left bytes over is kept, as such files
+// always were. Throws CArchiveException when no version reads the data.
+int LoadAlarmFileAnyVersion(const QByteArray& data, int nFirst, CAlarmFileContents& contents);
+
 // The stored format version of a file (1, 2 or 3), judged from its first
 // bytes; every problem gives 1.
 int SniffFileVersion(const QString& strPath);

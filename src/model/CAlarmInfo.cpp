@@ -172,6 +172,7 @@ CAlarmInfo& CAlarmInfo::operator=(const CAlarmInfo& o)
   m_actions = o.m_actions;
   m_nType = o.m_nType;
   m_bComplete = o.m_bComplete;
+  m_nStoredComplete = o.m_nStoredComplete;
   m_timeAlarm = o.m_timeAlarm;
   m_strDescription = o.m_strDescription;
   m_timeOccurrence = o.m_timeOccurrence;
@@ -487,6 +488,7 @@ CAlarmInfo COldAlarmInfo::ToAlarmInfo() const
   info.m_actions = CActions(ACTION_POPUP);
   info.m_nType = m_nType;
   info.m_bComplete = m_bComplete;
+  info.m_nStoredComplete = m_nStoredComplete;
   info.m_timeAlarm = m_timeAlarm;
   info.m_strDescription = m_strDescription;
   info.m_timeOccurrence = m_timeOccurrence;

@@ -127,6 +127,9 @@ class CAlarmInfo : public CObject {
   CActions m_actions;
   int m_nType = TYPE_ALARM;
   bool m_bComplete = false;
+  // The number the flag was read as: while the item stays complete it is
+  // written back as read (2 stays 2), so the file keeps what it held.
+  std::int32_t m_nStoredComplete = 0;
   CTime m_timeAlarm;
   QString m_strDescription;
   CTime m_timeOccurrence;
@@ -172,6 +175,9 @@ class COldAlarmInfo : public CObject {
 
   int m_nType = TYPE_ALARM;
   bool m_bComplete = false;
+  // The number the flag was read as: while the item stays complete it is
+  // written back as read (2 stays 2), so the file keeps what it held.
+  std::int32_t m_nStoredComplete = 0;
   CTime m_timeAlarm;
   QString m_strDescription;
   CTime m_timeOccurrence;

@@ -15,10 +15,11 @@ template <class T>
 void SerializeRecordFields(CArchive& ar, T& r)
 {
   if (ar.IsStoring()) {
-    ar << static_cast<std::int32_t>(r.m_nType) << static_cast<std::int32_t>(r.m_bComplete ? 1 : 0)
-       << r.m_timeAlarm << r.m_strDescription << r.m_timeOccurrence << r.m_strOrigDescription
-       << static_cast<std::int32_t>(r.m_nRecurType) << static_cast<std::int32_t>(r.m_nEvery)
-       << r.m_byDays << static_cast<std::int32_t>(r.m_nDay)
+    const std::int32_t nComplete =
+        !r.m_bComplete ? 0 : (r.m_nStoredComplete != 0 ? r.m_nStoredComplete : 1);
+    ar << static_cast<std::int32_t>(r.m_nType) << nComplete << r.m_timeAlarm << r.m_strDescription
+       << r.m_timeOccurrence << r.m_strOrigDescription << static_cast<std::int32_t>(r.m_nRecurType)
+       << static_cast<std::int32_t>(r.m_nEvery) << r.m_byDays << static_cast<std::int32_t>(r.m_nDay)
        << static_cast<std::int32_t>(r.m_nWeekOrdinal);
   } else {
     std::int32_t nType = 0, bComplete = 0, nRecurType = 0, nEvery = 0, nDay = 0, nOrdinal = 0;
@@ -26,6 +27,7 @@ void SerializeRecordFields(CArchive& ar, T& r)
         r.m_strOrigDescription >> nRecurType >> nEvery >> r.m_byDays >> nDay >> nOrdinal;
     r.m_nType = nType;
     r.m_bComplete = bComplete != 0;
+    r.m_nStoredComplete = bComplete;
     r.m_nRecurType = nRecurType;
     r.m_nEvery = nEvery;
     r.m_nDay = nDay;

@@ -13,10 +13,13 @@ int Int(const QString& section, const char* entry, int nDefault)
   return platform::GetProfileInt(section, QLatin1String(entry), nDefault);
 }
 
-// Registry truth values: anything but 0 is on.
-bool Flag(const QString& section, const char* entry, bool bDefault)
+// Registry truth values: anything but 0 is on. The number read is kept for
+// the write-back.
+bool Flag(CAlarmRegValues& v, const QString& section, const char* entry, bool bDefault)
 {
-  return Int(section, entry, bDefault ? 1 : 0) != 0;
+  const int n = Int(section, entry, bDefault ? 1 : 0);
+  v.m_mapStoredFlags[section + QLatin1Char('/') + QLatin1String(entry)] = n;
+  return n != 0;
 }
 
 // Only the low byte of the stored number is kept.
@@ -35,6 +38,15 @@ void PutInt(const QString& section, const char* entry, int n)
   platform::WriteProfileInt(section, QLatin1String(entry), n);
 }
 
+// A truth value goes back as the number it was read as while it still says
+// the same (AutoDelete=2 stays 2), else as 0 or 1.
+void PutFlag(const CAlarmRegValues& v, const QString& section, const char* entry, bool b)
+{
+  const auto it = v.m_mapStoredFlags.find(section + QLatin1Char('/') + QLatin1String(entry));
+  const bool bKeep = it != v.m_mapStoredFlags.end() && (it->second != 0) == b;
+  PutInt(section, entry, bKeep ? it->second : (b ? 1 : 0));
+}
+
 void PutText(const QString& section, const char* entry, const QString& s)
 {
   platform::WriteProfileString(section, QLatin1String(entry), s);
@@ -50,11 +62,11 @@ void LoadSettings(CAlarmRegValues& v)
 {
   const platform::ProfileBatch batch;
   const CAlarmRegValues d;  // the constructor defaults are the stored defaults
-  v.m_bStartMinimized = Flag(kSettings, "StartMinimized", d.m_bStartMinimized);
+  v.m_bStartMinimized = Flag(v, kSettings, "StartMinimized", d.m_bStartMinimized);
   v.m_nNumAlarms = Int(kSettings, "NumAlarms", d.m_nNumAlarms);
-  v.m_bAutoDelete = Flag(kSettings, "AutoDelete", d.m_bAutoDelete);
-  v.m_bAutoMinimize = Flag(kSettings, "AutoMinimize", d.m_bAutoMinimize);
-  v.m_bCycleSound = Flag(kSettings, "CycleSound", d.m_bCycleSound);
+  v.m_bAutoDelete = Flag(v, kSettings, "AutoDelete", d.m_bAutoDelete);
+  v.m_bAutoMinimize = Flag(v, kSettings, "AutoMinimize", d.m_bAutoMinimize);
+  v.m_bCycleSound = Flag(v, kSettings, "CycleSound", d.m_bCycleSound);
   v.m_nDefRemindAmt = Int(kSettings, "DefRemindAmt", d.m_nDefRemindAmt);
   v.m_nDefRemindUnits = Int(kSettings, "DefRemindUnits", d.m_nDefRemindUnits);
   v.m_nDefCountdownAmt = Int(kSettings, "DefCountdownAmt", d.m_nDefCountdownAmt);
@@ -62,10 +74,10 @@ void LoadSettings(CAlarmRegValues& v)
   v.m_nDateFormat = Int(kSettings, "DateFormat", d.m_nDateFormat);
   v.m_nTimeFormat = Int(kSettings, "TimeFormat", d.m_nTimeFormat);
   v.m_nCheckForMailAmount = Int(kSettings, "CheckForMailAmount", d.m_nCheckForMailAmount);
-  v.m_bCheckForMail = Flag(kSettings, "CheckForMail", d.m_bCheckForMail);
-  v.m_bNotesOnly = Flag(kSettings, "NotesOnly", d.m_bNotesOnly);
-  v.m_bAlwaysOnTop = Flag(kSettings, "AlwaysOnTop", d.m_bAlwaysOnTop);
-  v.m_bOpenToCal = Flag(kSettings, "OpenToCal", d.m_bOpenToCal);
+  v.m_bCheckForMail = Flag(v, kSettings, "CheckForMail", d.m_bCheckForMail);
+  v.m_bNotesOnly = Flag(v, kSettings, "NotesOnly", d.m_bNotesOnly);
+  v.m_bAlwaysOnTop = Flag(v, kSettings, "AlwaysOnTop", d.m_bAlwaysOnTop);
+  v.m_bOpenToCal = Flag(v, kSettings, "OpenToCal", d.m_bOpenToCal);
   v.m_strEmailAddress = Text(kSettings, "EmailAddress", QString());
   v.m_strSMTPServer = Text(kSettings, "SMTPServer", QString());
   v.m_strTimeServer = Text(kSettings, "TimeServer", DefaultTimeServer());
@@ -75,12 +87,12 @@ void LoadSettings(CAlarmRegValues& v)
       platform::GetMachineString(QStringLiteral("1.0.0.1"), QStringLiteral("Name"));
   v.m_strName = Text(kSettings, "Name", strName);
   v.m_strICAO = Text(kSettings, "ICAO", QString());
-  v.m_bTrayIcon = Flag(kSettings, "TrayIcon", d.m_bTrayIcon);
-  v.m_bNotifications = Flag(kSettings, "Notifications", d.m_bNotifications);
+  v.m_bTrayIcon = Flag(v, kSettings, "TrayIcon", d.m_bTrayIcon);
+  v.m_bNotifications = Flag(v, kSettings, "Notifications", d.m_bNotifications);
 
   v.m_strClDateFormat = Text(kClock, "ClDateFormat", d.m_strClDateFormat);
   v.m_strClTimeFormat = Text(kClock, "ClTimeFormat", d.m_strClTimeFormat);
-  v.m_bTimeFirst = Flag(kClock, "TimeFirst", d.m_bTimeFirst);
+  v.m_bTimeFirst = Flag(v, kClock, "TimeFirst", d.m_bTimeFirst);
   v.m_strFaceName = Text(kClock, "FaceName", d.m_strFaceName);
   v.m_nFontWeight = Int(kClock, "FontWeight", d.m_nFontWeight);
   v.m_byItalic = Byte(kClock, "Italic", d.m_byItalic);
@@ -90,8 +102,8 @@ void LoadSettings(CAlarmRegValues& v)
       static_cast<std::uint32_t>(Int(kClock, "FontColor", static_cast<int>(d.m_crFontColor)));
   v.m_crFontBkColor =
       static_cast<std::uint32_t>(Int(kClock, "FontBKColor", static_cast<int>(d.m_crFontBkColor)));
-  v.m_bNoFontBkColor = Flag(kClock, "NoFontBkColor", d.m_bNoFontBkColor);
-  v.m_bSysFont = Flag(kClock, "SysFont", d.m_bSysFont);
+  v.m_bNoFontBkColor = Flag(v, kClock, "NoFontBkColor", d.m_bNoFontBkColor);
+  v.m_bSysFont = Flag(v, kClock, "SysFont", d.m_bSysFont);
   v.m_nExtraClockWidth = Int(kClock, "ExtraClockWidth", d.m_nExtraClockWidth);
   v.m_nExtraClockHeight = Int(kClock, "ExtraClockHeight", d.m_nExtraClockHeight);
   v.m_nVDiff = Int(kClock, "VDiff", d.m_nVDiff);
@@ -103,11 +115,11 @@ void LoadSettings(CAlarmRegValues& v)
 void SaveSettings(const CAlarmRegValues& v)
 {
   const platform::ProfileBatch batch;
-  PutInt(kSettings, "StartMinimized", v.m_bStartMinimized);
+  PutFlag(v, kSettings, "StartMinimized", v.m_bStartMinimized);
   PutInt(kSettings, "NumAlarms", v.m_nNumAlarms);
-  PutInt(kSettings, "AutoDelete", v.m_bAutoDelete);
-  PutInt(kSettings, "CycleSound", v.m_bCycleSound);
-  PutInt(kSettings, "AutoMinimize", v.m_bAutoMinimize);
+  PutFlag(v, kSettings, "AutoDelete", v.m_bAutoDelete);
+  PutFlag(v, kSettings, "CycleSound", v.m_bCycleSound);
+  PutFlag(v, kSettings, "AutoMinimize", v.m_bAutoMinimize);
   PutInt(kSettings, "DefRemindAmt", v.m_nDefRemindAmt);
   PutInt(kSettings, "DefRemindUnits", v.m_nDefRemindUnits);
   PutInt(kSettings, "DefCountdownAmt", v.m_nDefCountdownAmt);
@@ -115,21 +127,21 @@ void SaveSettings(const CAlarmRegValues& v)
   PutInt(kSettings, "DateFormat", v.m_nDateFormat);
   PutInt(kSettings, "TimeFormat", v.m_nTimeFormat);
   PutInt(kSettings, "CheckForMailAmount", v.m_nCheckForMailAmount);
-  PutInt(kSettings, "CheckForMail", v.m_bCheckForMail);
-  PutInt(kSettings, "AlwaysOnTop", v.m_bAlwaysOnTop);
-  PutInt(kSettings, "OpenToCal", v.m_bOpenToCal);
-  PutInt(kSettings, "NotesOnly", v.m_bNotesOnly);
+  PutFlag(v, kSettings, "CheckForMail", v.m_bCheckForMail);
+  PutFlag(v, kSettings, "AlwaysOnTop", v.m_bAlwaysOnTop);
+  PutFlag(v, kSettings, "OpenToCal", v.m_bOpenToCal);
+  PutFlag(v, kSettings, "NotesOnly", v.m_bNotesOnly);
   PutText(kSettings, "EmailAddress", v.m_strEmailAddress);
   PutText(kSettings, "SMTPServer", v.m_strSMTPServer);
   PutText(kSettings, "TimeServer", v.m_strTimeServer);
   PutText(kSettings, "Name", v.m_strName);
   PutText(kSettings, "ICAO", v.m_strICAO);
-  PutInt(kSettings, "TrayIcon", v.m_bTrayIcon);
-  PutInt(kSettings, "Notifications", v.m_bNotifications);
+  PutFlag(v, kSettings, "TrayIcon", v.m_bTrayIcon);
+  PutFlag(v, kSettings, "Notifications", v.m_bNotifications);
 
   PutText(kClock, "ClDateFormat", v.m_strClDateFormat);
   PutText(kClock, "ClTimeFormat", v.m_strClTimeFormat);
-  PutInt(kClock, "TimeFirst", v.m_bTimeFirst);
+  PutFlag(v, kClock, "TimeFirst", v.m_bTimeFirst);
   PutText(kClock, "FaceName", v.m_strFaceName);
   PutInt(kClock, "FontWeight", v.m_nFontWeight);
   PutInt(kClock, "Italic", v.m_byItalic);
@@ -137,8 +149,8 @@ void SaveSettings(const CAlarmRegValues& v)
   PutInt(kClock, "PointSize", v.m_nPointSize);
   PutInt(kClock, "FontColor", static_cast<int>(v.m_crFontColor));
   PutInt(kClock, "FontBKColor", static_cast<int>(v.m_crFontBkColor));
-  PutInt(kClock, "NoFontBkColor", v.m_bNoFontBkColor);
-  PutInt(kClock, "SysFont", v.m_bSysFont);
+  PutFlag(v, kClock, "NoFontBkColor", v.m_bNoFontBkColor);
+  PutFlag(v, kClock, "SysFont", v.m_bSysFont);
   PutInt(kClock, "ExtraClockWidth", v.m_nExtraClockWidth);
   PutInt(kClock, "ExtraClockHeight", v.m_nExtraClockHeight);
   PutInt(kClock, "VDiff", v.m_nVDiff);

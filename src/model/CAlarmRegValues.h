@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <map>
 
 // One field per stored preference. Every user of settings fills its own
 // record with LoadSettings; no settings object is shared.
@@ -50,6 +51,11 @@ struct CAlarmRegValues {
   // Desktop integration, after the record of the older editions.
   bool m_bTrayIcon = true;       // icon in the panel's notification area
   bool m_bNotifications = true;  // a desktop notification when an item rings
+
+  // The numbers the truth values were read as ("Section/Entry"), so that
+  // SaveSettings writes back what was stored (2 stays 2) unless the value
+  // was switched.
+  std::map<QString, std::int32_t> m_mapStoredFlags;
 };
 
 // Read and write the whole record through the profile store, in the stored

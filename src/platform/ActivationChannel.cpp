@@ -33,8 +33,11 @@ bool ActivationChannel::Listen()
     return true;
   auto* pServer = new QLocalServer(this);
   pServer->setSocketOptions(QLocalServer::UserAccessOption);
+  // Many starts at once all queue here while the program is still starting.
+  pServer->setMaxPendingConnections(256);
   const QString path = SocketPath(m_strName);
-  // Only one instance owns the marker, so a socket left here is a crashed one's.
+  // Only the holder of the instance marker listens, so a socket left here is
+  // a crashed one's.
   QLocalServer::removeServer(path);
   if (!pServer->listen(path)) {
     delete pServer;

@@ -121,7 +121,12 @@ int MessageBox(QWidget* pParent, const QString& strText, const QString& strCapti
     const int nType2 = nType & MB_TYPEMASK;
     box.setDefaultButton(nType2 == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No);
   }
-  switch (box.exec()) {
+  const int nResult = box.exec();
+  // Still shown: its loop was ended from outside (the program is stopping),
+  // not answered, so nothing is decided on the user's behalf.
+  if (box.isVisible())
+    return IDCANCEL;
+  switch (nResult) {
     case QMessageBox::Yes:
       return IDYES;
     case QMessageBox::No:

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
+#include "platform/DurableFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -178,6 +178,10 @@ void CRingloxDoc::SkipPastDue(CTime now)
 
 bool CRingloxDoc::SaveAlarms()
 {
+  if (m_nSaveBatch > 0) {
+    m_bSavePending = true;
+    return true;
+  }
   if (m_strPathName.isEmpty())
     m_strPathName = DefaultPathName();
   if (OnSaveDocument(m_strPathName))
@@ -186,24 +190,32 @@ bool CRingloxDoc::SaveAlarms()
   return false;
 }
 
+CRingloxDoc::SaveBatch::SaveBatch(CRingloxDoc& doc) : m_doc(doc)
+{
+  ++m_doc.m_nSaveBatch;
+}
+
+CRingloxDoc::SaveBatch::~SaveBatch()
+{
+  if (--m_doc.m_nSaveBatch == 0 && m_doc.m_bSavePending) {
+    m_doc.m_bSavePending = false;
+    m_doc.SaveAlarms();
+  }
+}
+
 bool CRingloxDoc::OnSaveDocument(const QString& strPath)
 {
   QDir().mkpath(QFileInfo(strPath).absolutePath());
-  // The previous file stays until the new one is complete.
-  QSaveFile file(strPath);
-  // Unbuffered, so that a short write (full disk, size limit) shows in the
-  // count the archive checks: buffered, Qt 6.4 commits a cut file as success.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return false;
+  QByteArray data;
   try {
-    CArchive ar(&file, CArchive::store);
+    CArchive ar(&data);
     Serialize(ar);
     ar.Flush();
   } catch (const CArchiveException&) {
-    file.cancelWriting();
     return false;
   }
-  return file.commit();
+  // The previous file stays until the new one is complete and on the disk.
+  return platform::WriteFileDurably(strPath, data);
 }
 
 void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
@@ -243,13 +255,19 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
   QFile file(strPath);
   if (!file.open(QIODevice::ReadOnly))
     return false;
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return false;
+  CAlarmFileContents contents;
+  contents.actionsDefault = m_actionsDefault;
   try {
-    CArchive ar(&file, CArchive::load);
-    Serialize(ar);
+    m_nFileVersion = LoadAlarmFileAnyVersion(data, m_nFileVersion, contents);
   } catch (const CArchiveException&) {
-    DeleteContents();
     return false;
   }
+  m_nChangeCount = contents.nChangeCount;
+  m_listAlarms = std::move(contents.list);
+  m_actionsDefault = contents.actionsDefault;
   m_strPathName = strPath;
   ReloadSettings();
   return true;

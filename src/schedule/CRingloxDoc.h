@@ -51,13 +51,28 @@ class CRingloxDoc {
   // Saves to the current path (the default path when none is set). A failed
   // save shows "Unable to save data!" and returns false; the items stay.
   bool SaveAlarms();
+  // While one is open, SaveAlarms only notes that a save is due; the
+  // outermost one saves once as it closes. For commands that change many
+  // items: one write of the file, one message if it fails.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(CRingloxDoc& doc);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    CRingloxDoc& m_doc;
+  };
   void ApplySettings(const CAlarmRegValues& values);
   void ReloadSettings();
 
   // The framework's document services.
   bool OnNewDocument();
-  // Reads the file with the layout of m_nFileVersion. On failure the list is
-  // empty, the default action set and path are unchanged, and false returned.
+  // Reads the file with the layout of m_nFileVersion, or of another version
+  // when that one does not read the file to its end (m_nFileVersion is then
+  // the one used). On failure the list is empty, the default action set and
+  // path are unchanged, and false returned.
   bool OnOpenDocument(const QString& strPath);
   // m_nFileVersion = SniffFileVersion(strPath), then OnOpenDocument.
   bool OpenFile(const QString& strPath);
@@ -96,4 +111,6 @@ class CRingloxDoc {
   void UpdateAllViews();
 
   QString m_strPathName;
+  int m_nSaveBatch = 0;
+  bool m_bSavePending = false;
 };

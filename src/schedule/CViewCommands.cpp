@@ -353,6 +353,8 @@ void CRingloxView::OnDelete()
                     : QStringLiteral("Are you sure you want to delete these %1 items?").arg(nCount);
     if (platform::MessageBox(window(), strAsk, kDeleteCaption,
                              platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
+      // One save for all the items removed or moved on.
+      const CRingloxDoc::SaveBatch batch(*m_pDoc);
       while (CAlarmInfo* pItem = SelectedItem()) {
         QTreeWidgetItem* pRow = RowOf(pItem);
         switch (pItem->GetType()) {
@@ -458,13 +460,18 @@ void CRingloxView::OnResetTimer()
 
 void CRingloxView::OnMark(bool bComplete)
 {
-  // Not saved here: the change reaches the file with the next save.
+  bool bChanged = false;
   while (CAlarmInfo* pItem = SelectedItem()) {
-    if (pItem->GetType() == TYPE_NOTE)
+    if (pItem->GetType() == TYPE_NOTE && pItem->IsComplete() != bComplete) {
       pItem->SetComplete(bComplete);
+      bChanged = true;
+    }
     RowOf(pItem)->setSelected(false);
   }
   RedrawRows();
+  // Saved once for all the notes, so that no later open can drop the marks.
+  if (bChanged)
+    m_pDoc->SaveAlarms();
 }
 
 void CRingloxView::NotFound(int nRemembered)

@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <map>
+#include <vector>
+
 #include "TestEnv.h"
+#include "model/CTime.h"
 #include "platform/InstanceMarker.h"
+#include "schedule/CRingloxDoc.h"
 
 // The real program, started as a person would.
 namespace {
@@ -44,15 +55,28 @@ class Process : public ::testing::Test {
 
 TEST_F(Process, SwitchRNeedsNoDisplayAndLeavesNothingBehind)
 {
-  ASSERT_TRUE(platform::GlobalAddAtom(kMarker));
-  QProcess p;
-  p.setProcessEnvironment(WithoutDisplay());
-  p.start(Program(), {"-r"});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_FALSE(QFile::exists(platform::AtomFilePath(kMarker)));
-  EXPECT_FALSE(QFile::exists(Config()));
+  // A marker file nobody holds (left by a crash) goes; one that a running
+  // copy holds stays, so the switch cannot lead to a second copy.
+  for (bool bHeld : {false, true}) {
+    QDir().mkpath(QFileInfo(platform::AtomFilePath(kMarker)).absolutePath());
+    {
+      QFile f(platform::AtomFilePath(kMarker));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("12345\n");
+    }
+    if (bHeld) {
+      ASSERT_TRUE(platform::GlobalAddAtom(kMarker));
+    }
+    QProcess p;
+    p.setProcessEnvironment(WithoutDisplay());
+    p.start(Program(), {"-r"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QFile::exists(platform::AtomFilePath(kMarker)), bHeld);
+    EXPECT_FALSE(QFile::exists(Config()));
+  }
+  platform::GlobalDeleteAtom(kMarker);
 }
 
 TEST_F(Process, HelpPrintsTheUsageAndAnUnknownSwitchFailsWithItOnStandardError)
@@ -123,5 +147,168 @@ TEST_F(Process, SecondStartEndsAtOnceAndSigtermShutsTheFirstDownInOrder)
   EXPECT_TRUE(f.contains("WindowPos/Col1Width"));
   EXPECT_TRUE(f.contains("WindowPos/Left"));
   EXPECT_FALSE(QFile::exists(platform::AtomFilePath(kMarker)));
+}
+
+// Starts n copies of the program that wait on one pipe and exec together
+// when it is closed, as if 50 clicks landed at once.
+class Barrier {
+ public:
+  Barrier(int n, const QString& strProgram, const QString& strLog)
+  {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    const QByteArray program = QFile::encodeName(strProgram);
+    const QByteArray log = QFile::encodeName(strLog);
+    for (int i = 0; i < n; ++i) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        ::close(fds[1]);
+        char c;
+        while (::read(fds[0], &c, 1) > 0) {
+        }
+        const int fd = ::open(log.constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+        if (fd >= 0) {
+          ::dup2(fd, 1);
+          ::dup2(fd, 2);
+        }
+        ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      m_pids.push_back(pid);
+    }
+    ::close(fds[0]);
+    m_release = fds[1];
+  }
+  void Release() { ::close(m_release); }
+  const std::vector<pid_t>& Pids() const { return m_pids; }
+
+ private:
+  std::vector<pid_t> m_pids;
+  int m_release = -1;
+};
+
+std::vector<pid_t> AliveOf(const std::vector<pid_t>& pids, std::map<pid_t, int>& exits)
+{
+  std::vector<pid_t> alive;
+  for (pid_t pid : pids) {
+    if (exits.count(pid) != 0)
+      continue;
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid)
+      exits[pid] = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    else
+      alive.push_back(pid);
+  }
+  return alive;
+}
+
+// Starts released together left two or three running copies in 3 of 11
+// rounds: the look for the marker and its creation were two steps.
+TEST_F(Process, FiftyStartsAtOnceLeaveExactlyOneCopy)
+{
+  const QString log = testenv::TempHome() + "/starts.log";
+  for (int nRound = 0; nRound < 20; ++nRound) {
+    Barrier barrier(50, Program(), log);
+    barrier.Release();
+    std::map<pid_t, int> exits;
+    std::vector<pid_t> alive = barrier.Pids();
+    QElapsedTimer timer;
+    timer.start();
+    // Every second start hands over and ends; the running copy stays.
+    while (alive.size() > 1 && timer.elapsed() < 60000) {
+      QTest::qWait(20);
+      alive = AliveOf(barrier.Pids(), exits);
+    }
+    ASSERT_EQ(alive.size(), 1u) << "round " << nRound;
+    for (const auto& [pid, code] : exits) EXPECT_EQ(code, 0) << "round " << nRound;
+    QTRY_COMPARE_WITH_TIMEOUT(MarkerOwner(), qint64(alive[0]), 20000);
+    // Still one after the window of the race has long passed.
+    QTest::qWait(200);
+    EXPECT_EQ(AliveOf(barrier.Pids(), exits).size(), 1u) << "round " << nRound;
+    ::kill(alive[0], SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(alive[0], &status, 0), alive[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << nRound;
+    EXPECT_FALSE(platform::GlobalFindAtom(kMarker));
+    if (HasFailure()) {
+      QFile f(log);
+      f.open(QIODevice::ReadOnly);
+      ADD_FAILURE() << f.readAll().right(4000).toStdString();
+      return;
+    }
+  }
+}
+
+// A second start that found the marker held but could not reach the copy
+// behind it ended silently with status 0: the user thought it started.
+TEST_F(Process, SecondStartThatCannotReachTheCopySaysSo)
+{
+  ASSERT_TRUE(platform::GlobalAddAtom(kMarker));  // held, but nobody listens
+  QProcess p;
+  p.setProcessEnvironment(WithoutDisplay());
+  p.start(Program(), {});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 1);
+  const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+  EXPECT_TRUE(err.contains("already running, but it does not answer")) << err.toStdString();
+  platform::GlobalDeleteAtom(kMarker);
+}
+
+TEST_F(Process, SecondStartTakesOverWhenTheFirstHasGone)
+{
+  ASSERT_TRUE(platform::GlobalAddAtom(kMarker));
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(Program(), {});
+  ASSERT_TRUE(p.waitForStarted());
+  QTest::qWait(500);
+  EXPECT_EQ(p.state(), QProcess::Running);  // still trying to reach it
+  platform::GlobalDeleteAtom(kMarker);      // the holder ends
+  QTRY_COMPARE_WITH_TIMEOUT(MarkerOwner(), p.processId(), 20000);
+  EXPECT_EQ(p.state(), QProcess::Running);
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+}
+
+// SIGTERM and SIGINT were blocked for the whole start-up, the "Alarms Due"
+// question included: a logout waited more than 5 minutes.
+TEST_F(Process, SigtermDuringTheAlarmsDueQuestionEndsTheProgram)
+{
+  const QString alarmFile = testenv::TempHome() + "/data/Tarnwick/Ringlox Pro/Ringlox Pro.vuz";
+  testenv::ResetNow();
+  const std::int64_t tDue = CTime::GetCurrentTime().GetTime() - 3600;
+  {
+    CRingloxDoc doc;
+    doc.SetPathName(alarmFile);
+    CAlarmInfo a(QStringLiteral("Overdue"), TYPE_ALARM);
+    a.m_timeAlarm = CTime(tDue);
+    doc.AddAlarm(a);
+  }
+  for (int nSignal : {SIGTERM, SIGINT}) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(Program(), {});
+    ASSERT_TRUE(p.waitForStarted());
+    // The settings are written just before the question comes up.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Config()) && MarkerOwner() == p.processId(), 20000);
+    QTest::qWait(1000);
+    ASSERT_EQ(p.state(), QProcess::Running);  // waiting for an answer
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(p.processId()), nSignal);
+    ASSERT_TRUE(p.waitForFinished(2000)) << nSignal;
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(platform::AtomFilePath(kMarker)));
+    // Not answered, so nothing was skipped: the alarm is still due.
+    CRingloxDoc doc;
+    ASSERT_TRUE(doc.OpenFile(alarmFile));
+    ASSERT_EQ(doc.GetAlarms().size(), 1u);
+    EXPECT_FALSE(doc.GetAlarms().front()->IsComplete()) << nSignal;
+    QFile::remove(Config());
+  }
 }
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Settings, LoadThenSaveOnAFreshProfileWritesEveryValueWithItsDefault)
   EXPECT_FALSE(DefaultTimeServer().isEmpty());
 }
 
-TEST(Settings, StoredValuesComeBackAndBytesAndTruthValuesAreNarrowed)
+TEST(Settings, StoredValuesComeBackAndBytesAreNarrowed)
 {
   Store("Settings", "DateFormat", 4);
   Store("Settings", "AutoDelete", 7);  // any non-zero number is on
@@ -112,11 +112,40 @@ TEST(Settings, StoredValuesComeBackAndBytesAndTruthValuesAreNarrowed)
 
   SaveSettings(v);
   QSettings f = UserFile();
-  EXPECT_EQ(f.value("Settings/AutoDelete").toInt(), 1);
+  // Yes/no values go back as stored; bytes as narrowed.
+  EXPECT_EQ(f.value("Settings/AutoDelete").toInt(), 7);
   EXPECT_EQ(f.value("Clock/Italic").toInt(), 0);
-  EXPECT_EQ(f.value("Clock/SysFont").toInt(), 1);
+  EXPECT_EQ(f.value("Clock/SysFont").toInt(), 256);
   EXPECT_EQ(f.value("Settings/TrayIcon").toInt(), 0);
   EXPECT_EQ(f.value("Settings/Notifications").toInt(), 0);
+}
+
+TEST(Settings, YesNoValuesAreWrittenBackAsRead)
+{
+  Store("Settings", "AutoDelete", 2);
+  Store("Settings", "CheckForMail", 7);  // only stored and written back
+  Store("Settings", "StartMinimized", -1);
+  Store("Settings", "NotesOnly", 5);
+  CAlarmRegValues v;
+  LoadSettings(v);
+  EXPECT_TRUE(v.m_bAutoDelete);
+  EXPECT_TRUE(v.m_bCheckForMail);
+  // The user switches one off and one on (as the options sheet does).
+  v.m_bNotesOnly = false;
+  v.m_bCycleSound = true;
+  SaveSettings(v);
+  QSettings f = UserFile();
+  EXPECT_EQ(f.value("Settings/AutoDelete").toInt(), 2);
+  EXPECT_EQ(f.value("Settings/CheckForMail").toInt(), 7);
+  EXPECT_EQ(f.value("Settings/StartMinimized").toInt(), -1);
+  EXPECT_EQ(f.value("Settings/NotesOnly").toInt(), 0);
+  EXPECT_EQ(f.value("Settings/CycleSound").toInt(), 1);
+  EXPECT_EQ(f.value("Settings/AlwaysOnTop").toInt(), 1);  // missing: its default
+  // A record never loaded writes plain values.
+  CAlarmRegValues fresh;
+  fresh.m_bAutoDelete = true;
+  SaveSettings(fresh);
+  EXPECT_EQ(UserFile().value("Settings/AutoDelete").toInt(), 1);
 }
 
 TEST(Settings, NameDefaultsToTheMachineWideValue)

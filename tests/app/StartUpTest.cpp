@@ -314,27 +314,27 @@ TEST_F(StartUp, SecondStartEndsAndBringsTheFirstWindowUp)
   first.ExitInstance();
 }
 
-TEST_F(StartUp, StaleMarkerOfACrashedCopyDoesNotRefuse)
+// A marker naming a live process that is not a running copy (its id reused
+// by another program) refused every start, silently and with status 0.
+TEST_F(StartUp, MarkerNamingAnUnrelatedLiveProcessDoesNotRefuse)
 {
-  QProcess crashed;
-  crashed.start("/bin/sleep", {"30"});
-  ASSERT_TRUE(crashed.waitForStarted());
+  QProcess unrelated;
+  unrelated.start("/bin/sleep", {"30"});
+  ASSERT_TRUE(unrelated.waitForStarted());
   {
+    QDir().mkpath(QFileInfo(platform::AtomFilePath(kMarker)).absolutePath());
     QFile f(platform::AtomFilePath(kMarker));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::number(crashed.processId()));
+    f.write(QByteArray::number(unrelated.processId()));
   }
-  {
-    CRingloxApp app;
-    EXPECT_FALSE(app.InitInstance({}));  // its owner still runs: refused
-  }
-  crashed.kill();
-  crashed.waitForFinished();
   CRingloxApp app;
   ASSERT_TRUE(app.InitInstance({}));
   EXPECT_TRUE(app.m_bOwnsMarker);
+  EXPECT_TRUE(platform::GlobalFindAtom(kMarker));
   app.CloseMainFrame();
   app.ExitInstance();
+  unrelated.kill();
+  unrelated.waitForFinished();
 }
 
 TEST_F(StartUp, MostRecentFileIsLoadedBeforeTheDefaultFile)

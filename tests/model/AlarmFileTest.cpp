@@ -281,12 +281,13 @@ TEST_F(AlarmFile, OldRecordsAreConvertedWithThePopupAction)
   f.i32(0).u16(3).newClass("COldAlarmInfo", 1);
   f.i32(TYPE_RECURRING).i32(0).time12(kTea).str("old").time12(kTea - 60).str("orig");
   f.i32(RECUR_MONTHLY).i32(2).u8(DAY_MONDAY).i32(0).i32(WEEK_SECOND).i32(2460000);
-  // A second reference to the same record, then a new record of the class.
-  f.u16(0x0002);
+  // A second record of the class.
   f.u16(0x8001).oldRecordFields(TYPE_NOTE, 5, "n", 0, DATE_NEVER);
   f.newClass("CActions", 3).emptyActions();
-  const CAlarmFileContents c = Read(f);
-  ASSERT_EQ(c.list.size(), 3u);
+  QByteArray bytes = f;
+  bytes[4] = 2;
+  const CAlarmFileContents c = Read(bytes);
+  ASSERT_EQ(c.list.size(), 2u);
   const CAlarmInfo& a = *c.list.front();
   EXPECT_EQ(a.m_nType, TYPE_RECURRING);
   EXPECT_EQ(a.m_strDescription, QStringLiteral("old"));
@@ -298,23 +299,44 @@ TEST_F(AlarmFile, OldRecordsAreConvertedWithThePopupAction)
   EXPECT_EQ(a.m_nWeekOrdinal, WEEK_SECOND);
   EXPECT_EQ(a.m_dateEnd.m_lJulian, 2460000);
   EXPECT_TRUE(a.m_actions == CActions(ACTION_POPUP));
-  EXPECT_TRUE(*(*std::next(c.list.begin())) == a);
-  EXPECT_NE(std::next(c.list.begin())->get(), &a);
   EXPECT_EQ(c.list.back()->m_nType, TYPE_NOTE);
 }
 
-TEST_F(AlarmFile, ReferenceToAnEarlierRecordBecomesACopy)
+// A file that lists one record again by reference: 2 bytes each in the file,
+// a whole item each in memory (a 2 MB file of a million made 990 MB). The
+// program never writes such a list, so the reader refuses it.
+QByteArray ReferencesToTheFirstRecord(std::uint32_t nRefs, const CAlarmInfo& a)
 {
-  CAlarmInfo a = FullItem(1);
   QByteArray bytes = Write(ListOf({a}));
-  // Count 2; after the first record a reference to object 2.
-  bytes[4] = 2;
-  bytes.insert(bytes.size() - 56, Hex("0200"));
-  const CAlarmFileContents c = Read(bytes);
-  ASSERT_EQ(c.list.size(), 2u);
-  EXPECT_TRUE(*c.list.front() == a);
-  EXPECT_TRUE(*c.list.back() == a);
-  EXPECT_NE(c.list.front().get(), c.list.back().get());
+  const QByteArray tail = bytes.right(56);  // the default action set's class and data
+  bytes.chop(56);
+  bytes.remove(4, 2);
+  FileBytes count;
+  if (nRefs + 1 < 0xFFFF)
+    count.u16(static_cast<std::uint16_t>(nRefs + 1));
+  else
+    count.u16(0xFFFF).u32(nRefs + 1);
+  bytes.insert(4, count.data());
+  bytes.reserve(bytes.size() + 2 * nRefs + 56);
+  for (std::uint32_t i = 0; i < nRefs; ++i) bytes.append(Hex("0200"));
+  return bytes + tail;
+}
+
+TEST_F(AlarmFile, RecordListedTwiceIsRefused)
+{
+  for (std::uint32_t nRefs : {1u, 1000000u}) {
+    const QByteArray bytes = ReferencesToTheFirstRecord(nRefs, FullItem(1));
+    for (int nVersion : {1, 2, 3})
+      EXPECT_EQ(ReadError(bytes, nVersion), CArchiveException::badIndex) << nRefs;
+    CAlarmFileContents c;
+    EXPECT_THROW(LoadAlarmFileAnyVersion(bytes, 3, c), CArchiveException) << nRefs;
+    EXPECT_TRUE(c.list.empty());
+  }
+  // A reference to an old record is refused the same way.
+  FileBytes f;
+  f.i32(0).u16(2).newClass("COldAlarmInfo", 1).oldRecordFields(TYPE_ALARM, 5, "o", 0, 0);
+  f.u16(0x0002).newClass("CActions", 3).emptyActions();
+  EXPECT_EQ(ReadError(f), CArchiveException::badIndex);
 }
 
 TEST_F(AlarmFile, TruncatedAtEveryOffsetFailsCleanly)
@@ -471,9 +493,74 @@ TEST(AlarmFileCorpus, FuzzSeedsAreValidFiles)
     }
     CAlarmFileContents c;
     CArchive ar(bytes);
+    // Seeds that list a record twice must be refused; all others read whole,
+    // and by the reader that finds the version itself with the same one.
+    if (name.contains(QStringLiteral("reference"))) {
+      EXPECT_THROW(LoadAlarmFile(ar, nVersion, c), CArchiveException) << name.toStdString();
+      continue;
+    }
     EXPECT_NO_THROW(LoadAlarmFile(ar, nVersion, c)) << name.toStdString();
     EXPECT_EQ(ar.BytesLeft(), 0) << name.toStdString();
+    CAlarmFileContents any;
+    EXPECT_EQ(LoadAlarmFileAnyVersion(bytes, nVersion, any), nVersion) << name.toStdString();
+    EXPECT_EQ(any.list.size(), c.list.size());
   }
+}
+
+// Two files whose first bytes mislead the sniffer; each reads with its own
+// version and keeps what it holds.
+TEST_F(AlarmFile, MisleadingHeadsReadWithTheVersionThatReadsToTheEnd)
+{
+  // Version 3 with 70,000 items: the count's escape puts 0x01 at byte 8.
+  CAlarmList many;
+  for (int i = 0; i < 70000; ++i) many.push_back(std::make_unique<CAlarmInfo>());
+  CActions defaults(ACTION_POPUP | ACTION_MEDIA);
+  defaults.m_strMediaFile = QStringLiteral("/sounds/bell.ogg");
+  const QByteArray v3 = Write(many, 0, defaults);
+  EXPECT_EQ(SniffFileVersionOfBytes(v3), 2);  // the misreading itself
+  CAlarmFileContents c3;
+  EXPECT_EQ(LoadAlarmFileAnyVersion(v3, SniffFileVersionOfBytes(v3), c3), 3);
+  EXPECT_EQ(c3.list.size(), 70000u);
+  EXPECT_TRUE(c3.actionsDefault == defaults);
+
+  // Version 1 whose first description has 300 characters: its length
+  // prefix 0xFF throws the sniffer's walk off.
+  const std::string strLong(300, 'd');
+  FileBytes v1;
+  v1.i32(0).u16(2).newClass("CAlarmInfo", 1);
+  v1.i32(TYPE_ALARM).i32(0).i32(1000).u8(0xFF).u16(300).raw(strLong).i32(1000).str("");
+  v1.i32(1).i32(1).u8(0x02).i32(0).i32(0).i32(DATE_NEVER);
+  v1.u16(0x8001).oldRecordFields(TYPE_NOTE, 2000, "second", 0, DATE_NEVER);
+  EXPECT_EQ(SniffFileVersionOfBytes(v1), 2);
+  CAlarmFileContents c1;
+  c1.actionsDefault.m_dwFlags = ACTION_POPUP;
+  EXPECT_EQ(LoadAlarmFileAnyVersion(v1, 2, c1), 1);
+  ASSERT_EQ(c1.list.size(), 2u);
+  EXPECT_EQ(c1.list.front()->m_strDescription, QString::fromStdString(strLong));
+  EXPECT_EQ(c1.list.front()->m_nRecurType, RECUR_WEEKLY);  // version 1's 1, moved up by 2
+  EXPECT_EQ(c1.list.back()->m_strDescription, QStringLiteral("second"));
+  EXPECT_EQ(c1.actionsDefault.m_dwFlags, std::uint32_t(ACTION_POPUP));  // version 1 has none
+}
+
+TEST_F(AlarmFile, StoredCompleteFlagIsWrittenBackAsRead)
+{
+  CAlarmInfo a;
+  a.m_nType = TYPE_NOTE;
+  a.m_bComplete = true;
+  QByteArray bytes = Write(ListOf({a}));
+  constexpr int kCompleteAt = 6 + 16 + 4;
+  ASSERT_EQ(bytes.mid(kCompleteAt, 4), Hex("01000000"));
+  bytes[kCompleteAt] = 2;
+  CAlarmFileContents c = Read(bytes);
+  ASSERT_EQ(c.list.size(), 1u);
+  EXPECT_TRUE(c.list.front()->IsComplete());
+  EXPECT_EQ(Write(c.list), bytes);
+  // A copy keeps it too (the document stores copies).
+  CAlarmList copies = ListOf({*c.list.front()});
+  EXPECT_EQ(Write(copies), bytes);
+  // Switched off by the user: the plain value.
+  c.list.front()->SetComplete(false);
+  EXPECT_EQ(Write(c.list).mid(kCompleteAt, 4), Hex("00000000"));
 }
 
 TEST_F(AlarmFile, NullEntriesHoldNoItem)

@@ -2,12 +2,19 @@
 
 #include "TestEnv.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/ActivationChannel.h"
 #include "platform/InstanceMarker.h"
@@ -29,21 +36,108 @@ TEST(InstanceMarker, AddFindDelete)
   EXPECT_FALSE(QFile::exists(AtomFilePath(kText)));
 }
 
-TEST(InstanceMarker, MarkerOfAProcessThatNoLongerRunsCountsAsAbsent)
-{
-  QProcess child;
-  child.start("/bin/sleep", {"30"});
-  ASSERT_TRUE(child.waitForStarted());
-  const qint64 pid = child.processId();
+// A process outside this one holding the marker's lock, as a running copy
+// does: flock(1) keeps it while its command runs.
+class OtherHolder {
+ public:
+  explicit OtherHolder(const QString& strText)
   {
-    QFile f(AtomFilePath(kText));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::number(pid) + "\n");
+    QDir().mkpath(QFileInfo(AtomFilePath(strText)).absolutePath());
+    // -o: only flock itself holds the lock, not the sleep it runs.
+    m_process.start("/usr/bin/flock", {"-n", "-o", AtomFilePath(strText), "/bin/sleep", "30"});
+    EXPECT_TRUE(m_process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalFindAtom(strText), 5000);
   }
-  EXPECT_TRUE(GlobalFindAtom(kText));  // its owner runs
-  child.kill();
-  child.waitForFinished();
-  EXPECT_FALSE(GlobalFindAtom(kText));  // its owner crashed
+  ~OtherHolder() { Kill(); }
+  void Kill()
+  {
+    m_process.kill();
+    m_process.waitForFinished();
+  }
+
+ private:
+  QProcess m_process;
+};
+
+TEST(InstanceMarker, OnlyAHeldLockCounts)
+{
+  {
+    OtherHolder holder(kText);
+    EXPECT_TRUE(GlobalFindAtom(kText));
+    EXPECT_EQ(InstanceLock::TryClaim(kText), nullptr);
+    EXPECT_FALSE(GlobalAddAtom(kText));
+    // The "r" switch cannot take a running copy's marker away.
+    GlobalDeleteAtom(kText);
+    EXPECT_TRUE(QFile::exists(AtomFilePath(kText)));
+    EXPECT_TRUE(GlobalFindAtom(kText));
+    // Killed without a chance to tidy up: the kernel lets go for it.
+    holder.Kill();
+  }
+  EXPECT_FALSE(GlobalFindAtom(kText));
+  auto pLock = InstanceLock::TryClaim(kText);
+  ASSERT_NE(pLock, nullptr);
+  EXPECT_TRUE(GlobalFindAtom(kText));
+  // Within one process a second claim is refused too.
+  EXPECT_EQ(InstanceLock::TryClaim(kText), nullptr);
+  QFile f(AtomFilePath(kText));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().trimmed().toLongLong(), QCoreApplication::applicationPid());
+  pLock.reset();
+  EXPECT_FALSE(QFile::exists(AtomFilePath(kText)));
+}
+
+TEST(InstanceMarker, ProcessIdsInTheMarkerAreNotTrusted)
+{
+  // A live process that is not ours (a reused id), process 1, a zombie.
+  QProcess live;
+  live.start("/bin/sleep", {"30"});
+  ASSERT_TRUE(live.waitForStarted());
+  const pid_t zombie = fork();
+  if (zombie == 0)
+    _exit(0);
+  ASSERT_GT(zombie, 0);
+  QTest::qWait(100);  // not reaped until the end of the test
+  for (qint64 pid : {live.processId(), qint64(1), qint64(zombie)}) {
+    {
+      QFile f(AtomFilePath(kText));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray::number(pid) + "\n");
+    }
+    EXPECT_FALSE(GlobalFindAtom(kText)) << pid;
+    auto pLock = InstanceLock::TryClaim(kText);
+    EXPECT_NE(pLock, nullptr) << pid;
+  }
+  waitpid(zombie, nullptr, 0);
+  live.kill();
+  live.waitForFinished();
+}
+
+TEST(InstanceMarker, ClaimsRacingForOneMarkerLeaveOneHolder)
+{
+  // A holder that lets go (removing the marker) while others claim: each
+  // round exactly one of the claims in flight wins.
+  for (int nRound = 0; nRound < 50; ++nRound) {
+    auto pFirst = InstanceLock::TryClaim(kText);
+    ASSERT_NE(pFirst, nullptr);
+    std::vector<std::unique_ptr<InstanceLock>> won;
+    std::vector<std::thread> threads;
+    std::mutex m;
+    for (int i = 0; i < 8; ++i)
+      threads.emplace_back([&] {
+        for (int k = 0; k < 20; ++k) {
+          if (auto p = InstanceLock::TryClaim(kText)) {
+            std::lock_guard<std::mutex> g(m);
+            won.push_back(std::move(p));
+            return;
+          }
+          std::this_thread::yield();
+        }
+      });
+    pFirst.reset();
+    for (auto& t : threads) t.join();
+    EXPECT_LE(won.size(), 1u) << nRound;
+    won.clear();
+  }
 }
 
 TEST(InstanceMarker, DamagedMarkerCountsAsAbsent)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <csignal>
 
 #include "../model/FileBytes.h"
@@ -12,6 +14,7 @@
 #include "model/CArchive.h"
 #include "model/CDate.h"
 #include "model/CDateFormat.h"
+#include "platform/DurableFile.h"
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 
@@ -417,6 +420,59 @@ TEST_F(Document, FailedSaveKeepsThePreviousFile)
   EXPECT_TRUE(m_doc.SaveAlarms());
   EXPECT_GT(ReadAll(m_path).size(), before.size());
   EXPECT_EQ(p->m_strDescription.size(), 5000);
+}
+
+namespace {
+int SyncFails(int)
+{
+  errno = EIO;
+  return -1;
+}
+int CloseFails(int fd)
+{
+  ::close(fd);
+  errno = EIO;
+  return -1;
+}
+}  // namespace
+
+// Write errors that only the sync or the close report (a failing disk, a
+// network file system) fail the save as a short write does.
+TEST_F(Document, LateWriteErrorsShowTheMessageAndKeepTheOldFile)
+{
+  const platform::DurableFileOps syncFails{&SyncFails, &::close};
+  const platform::DurableFileOps closeFails{&::fdatasync, &CloseFails};
+  m_doc.AddAlarm(Item(kNow, TYPE_ALARM, "first"));
+  const QByteArray before = ReadAll(m_path);
+  ASSERT_FALSE(before.isEmpty());
+  for (const platform::DurableFileOps* pOps : {&syncFails, &closeFails}) {
+    const std::size_t nBoxes = m_boxes.Calls().size();
+    platform::SetDurableFileOps(pOps);
+    EXPECT_FALSE(m_doc.SaveAlarms());
+    platform::SetDurableFileOps(nullptr);
+    ASSERT_EQ(m_boxes.Calls().size(), nBoxes + 1);
+    EXPECT_EQ(m_boxes.Calls().back().strText, QStringLiteral("Unable to save data!"));
+    EXPECT_EQ(ReadAll(m_path), before);
+    EXPECT_EQ(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files).size(), 1);
+  }
+}
+
+// A file whose head misleads the sniffer opens with the version that reads
+// it whole; the document then holds that version.
+TEST_F(Document, OpenFindsTheVersionThatReadsTheWholeFile)
+{
+  FileBytes v1;
+  v1.i32(0).u16(2).newClass("CAlarmInfo", 1);
+  v1.i32(TYPE_NOTE).i32(0).i32(1000).u8(0xFF).u16(300).raw(std::string(300, 'n'));
+  v1.i32(1000).str("").i32(0).i32(1).u8(0x02).i32(0).i32(0).i32(DATE_NEVER);
+  v1.u16(0x8001).oldRecordFields(TYPE_ALARM, 2000, "second", 0, DATE_NEVER);
+  QDir().mkpath(QFileInfo(m_path).absolutePath());
+  WriteAll(m_path, v1);
+  ASSERT_EQ(CRingloxDoc::SniffFileVersion(m_path), 2);
+  ASSERT_TRUE(m_doc.OpenFile(m_path));
+  EXPECT_EQ(m_doc.m_nFileVersion, 1);
+  ASSERT_EQ(m_doc.GetAlarms().size(), 2u);
+  EXPECT_EQ(m_doc.GetAlarms().front()->m_strDescription.size(), 300);
 }
 
 TEST_F(Document, SaveToAnUnusablePathShowsTheMessage)

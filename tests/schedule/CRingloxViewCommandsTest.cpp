@@ -1,6 +1,7 @@
 // The list commands through the view, as menus, toolbar and keys reach them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,11 +33,12 @@
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
 #include "platform/DialogTemplate.h"
+#include "platform/DurableFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
@@ -473,21 +475,75 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
   EXPECT_FALSE(pView->OnCommand(ID_APP_EXIT));
 }
 
-TEST_F(ViewCommands, MarkChangesOnlyNotesAndSavesNothing)
+namespace {
+int g_nSaves = 0;
+int CountSave(int fd)
+{
+  ++g_nSaves;
+  return ::fdatasync(fd);
+}
+const platform::DurableFileOps kCountingSaves{&CountSave, &::close};
+}  // namespace
+
+TEST_F(ViewCommands, MarkChangesOnlyNotesAndSavesOnce)
 {
   CAlarmInfo* pAlarm = doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "alarm"));
   CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow + 2 * kHour, "note"));
-  QFile::remove(doc.GetPathName());
-  Select({pAlarm, pNote});
+  CAlarmInfo* pOther = doc.AddAlarm(Item(TYPE_NOTE, kNow + 3 * kHour, "other note"));
+  g_nSaves = 0;
+  platform::SetDurableFileOps(&kCountingSaves);
+  Select({pAlarm, pNote, pOther});
   pView->OnCommand(ID_MARK_COMPLETE);
   EXPECT_TRUE(pNote->IsComplete());
+  EXPECT_TRUE(pOther->IsComplete());
   EXPECT_FALSE(pAlarm->IsComplete());
   EXPECT_TRUE(pView->SelectedItems().isEmpty());
   EXPECT_EQ(pView->RowOf(pNote)->icon(0).isNull(), false);
-  EXPECT_FALSE(QFile::exists(doc.GetPathName()));
+  EXPECT_EQ(g_nSaves, 1);
+  // Nothing to change, nothing to save.
+  Select({pNote});
+  pView->OnCommand(ID_MARK_COMPLETE);
+  EXPECT_EQ(g_nSaves, 1);
   Select({pNote});
   pView->OnCommand(ID_NOT_COMPLETE);
+  platform::SetDurableFileOps(nullptr);
   EXPECT_FALSE(pNote->IsComplete());
+  EXPECT_EQ(g_nSaves, 2);
+  CRingloxDoc reread;
+  ASSERT_TRUE(reread.OpenFile(doc.GetPathName()));
+  EXPECT_TRUE(reread.GetAlarms().back()->IsComplete());
+  EXPECT_FALSE((*std::next(reread.GetAlarms().begin()))->IsComplete());
+}
+
+// Deleting many of a long list wrote the whole file once per item (19 times
+// for 19 of 100,000 items, 24 s with the window frozen).
+TEST_F(ViewCommands, DeleteAndCutOfManyItemsSaveOnce)
+{
+  const struct {
+    unsigned nCommand;
+    int nItems;
+  } cases[] = {{ID_DELETE, 100000}, {ID_EDIT_CUT, 1000}};
+  for (const auto& c : cases) {
+    doc.DeleteContents();
+    for (int i = 0; i < c.nItems; ++i)
+      doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(Item(TYPE_ALARM, kNow + i, "a")));
+    pView->FillList(nullptr, LIST_ALL_KINDS);
+    std::vector<CAlarmInfo*> chosen;
+    auto it = doc.m_listAlarms.begin();
+    for (int i = 0; i < 19; ++i, std::advance(it, c.nItems / 20)) chosen.push_back(it->get());
+    pView->clearSelection();
+    for (CAlarmInfo* p : chosen) pView->RowOf(p)->setSelected(true);
+    boxes.Answer(platform::IDYES);
+    g_nSaves = 0;
+    platform::SetDurableFileOps(&kCountingSaves);
+    pView->OnCommand(c.nCommand);
+    platform::SetDurableFileOps(nullptr);
+    EXPECT_EQ(g_nSaves, 1) << c.nCommand;
+    EXPECT_EQ(doc.GetAlarms().size(), std::size_t(c.nItems - 19)) << c.nCommand;
+    CRingloxDoc reread;
+    ASSERT_TRUE(reread.OpenFile(doc.GetPathName()));
+    EXPECT_EQ(reread.GetAlarms().size(), std::size_t(c.nItems - 19)) << c.nCommand;
+  }
 }
 
 TEST_F(ViewCommands, NewNoteWithCompleteCheckedIsAddedComplete)

@@ -86,6 +86,8 @@ TEST_F(MainFrame, MenusCarryTheTextsAndIdsOfTheResource)
   EXPECT_EQ(pFrame->MenuAction(ID_OPEN), nullptr);  // only in the clock's menu
   EXPECT_EQ(pFrame->MenuAction(ID_SYNC_CLOCK)->statusTip(),
             "Set the computer's clock from the time server");
+  EXPECT_EQ(CommandTip(ID_OPTIONS), "Specify Options (Ctrl+O)");
+  EXPECT_EQ(pFrame->MenuAction(ID_OPTIONS)->statusTip(), "Specify general, date, and time options");
   EXPECT_TRUE(pFrame->MenuAction(ID_NOTES_ONLY)->isCheckable());
 }
 

@@ -1,0 +1,175 @@
+#include "platform/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#endif
+
+namespace platform {
+namespace {
+
+const DurableFileOps* g_pOps = nullptr;
+
+// Our temporary files: the target's name, this infix, six random characters.
+const QString kSaveInfix = QStringLiteral(".save-");
+
+QString RandomSuffix()
+{
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString s;
+  for (int i = 0; i < 6; ++i)
+    s += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
+  return s;
+}
+
+bool IsAlnum(QChar c)
+{
+  return c.unicode() < 0x80 && c.isLetterOrNumber();
+}
+
+// QSaveFile names its file "<name>.XXXXXX" with six random ASCII letters.
+// A user's own "<name>.backup" or ".Backup" looks the same, so only a name
+// with an upper-case letter after a lower-case one counts (most random ones).
+bool IsQSaveFileSuffix(const QString& s)
+{
+  if (s.size() != 6)
+    return false;
+  bool bHump = false;
+  for (int i = 0; i < 6; ++i) {
+    const char16_t c = s.at(i).unicode();
+    const bool bUpper = c >= 'A' && c <= 'Z';
+    const bool bLower = c >= 'a' && c <= 'z';
+    if (!bUpper && !bLower)
+      return false;
+    if (bUpper && i > 0) {
+      const char16_t p = s.at(i - 1).unicode();
+      bHump = bHump || (p >= 'a' && p <= 'z');
+    }
+  }
+  return bHump;
+}
+
+#ifdef Q_OS_UNIX
+int DataSync(int fd)
+{
+  return g_pOps ? g_pOps->pfnDataSync(fd) : ::fdatasync(fd);
+}
+
+int Close(int fd)
+{
+  return g_pOps ? g_pOps->pfnClose(fd) : ::close(fd);
+}
+
+bool WriteAll(int fd, const char* p, qsizetype n)
+{
+  while (n > 0) {
+    const ssize_t k = ::write(fd, p, static_cast<size_t>(n));
+    if (k < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    p += k;
+    n -= k;
+  }
+  return true;
+}
+
+bool SyncDirectory(const QString& strDir)
+{
+  const int fd = ::open(QFile::encodeName(strDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  // Some file systems cannot sync a directory at all: nothing more to do.
+  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return bOk;
+}
+#endif
+
+}  // namespace
+
+void SetDurableFileOps(const DurableFileOps* pOps)
+{
+  g_pOps = pOps;
+}
+
+bool WriteFileDurably(const QString& strPath, const QByteArray& data)
+{
+  QString strTarget = strPath;
+  const QFileInfo info(strPath);
+  if (info.isSymLink())
+    strTarget = info.symLinkTarget();
+#ifdef Q_OS_UNIX
+  const QString strDir = QFileInfo(strTarget).absolutePath();
+  struct stat st = {};
+  const QByteArray target = QFile::encodeName(strTarget);
+  const bool bExists = ::stat(target.constData(), &st) == 0;
+
+  QByteArray temp;
+  int fd = -1;
+  for (int nTry = 0; fd < 0 && nTry < 100; ++nTry) {
+    temp = QFile::encodeName(strTarget + kSaveInfix + RandomSuffix());
+    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST)
+      return false;
+  }
+  if (fd < 0)
+    return false;
+  // The new file keeps the old one's permissions.
+  if (bExists)
+    ::fchmod(fd, st.st_mode & 07777);
+  bool bOk = WriteAll(fd, data.constData(), data.size());
+  // Write errors of a full or failing device may show only here.
+  bOk = bOk && DataSync(fd) == 0;
+  bOk = (Close(fd) == 0) && bOk;
+  bOk = bOk && ::rename(temp.constData(), target.constData()) == 0;
+  if (!bOk) {
+    ::unlink(temp.constData());
+    return false;
+  }
+  return SyncDirectory(strDir);
+#else
+  QSaveFile file(strTarget);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return false;
+  if (file.write(data) != data.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+#endif
+}
+
+int RemoveStaleSaveFiles(const QString& strPath)
+{
+  const QFileInfo info(strPath);
+  const QString strName = info.fileName() + QLatin1Char('.');
+  QDir dir = info.absoluteDir();
+  int nRemoved = 0;
+  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& e : entries) {
+    const QString strFile = e.fileName();
+    if (!strFile.startsWith(strName) || e.isSymLink())
+      continue;
+    const QString strRest = strFile.mid(strName.size() - 1);  // from the dot
+    bool bOurs = false;
+    if (strRest.startsWith(kSaveInfix) && strRest.size() == kSaveInfix.size() + 6) {
+      bOurs = true;
+      for (QChar c : strRest.mid(kSaveInfix.size())) bOurs = bOurs && IsAlnum(c);
+    }
+    if ((bOurs || IsQSaveFileSuffix(strRest.mid(1))) && QFile::remove(e.absoluteFilePath()))
+      ++nRemoved;
+  }
+  return nRemoved;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file so that a crash, a full disk or a failing device leaves
+// either the old file or the new one, whole, and a failure is never taken for
+// success: the bytes go to a temporary file beside the target, which is
+// synced and closed (both checked) before it is renamed over the target;
+// then the directory is synced, so that the rename itself survives a crash.
+namespace platform {
+
+// False on any failure; the target is then unchanged unless only the final
+// directory sync failed (the new file is in place but may not survive a
+// crash). A symbolic link is followed: its target is replaced.
+bool WriteFileDurably(const QString& strPath, const QByteArray& data);
+
+// Removes the temporary files that a save killed before its rename leaves
+// beside strPath (ours, and the QSaveFile ones of earlier versions). Call it
+// only while no other copy of the program can be saving. Returns how many
+// were removed.
+int RemoveStaleSaveFiles(const QString& strPath);
+
+// Test seam for the calls that report late write errors. Each function gets
+// the temporary file's descriptor and returns what the system call would;
+// the close replacement must close the descriptor. Null restores the system's.
+struct DurableFileOps {
+  int (*pfnDataSync)(int fd);
+  int (*pfnClose)(int fd);
+};
+void SetDurableFileOps(const DurableFileOps* pOps);
+
+}  // namespace platform

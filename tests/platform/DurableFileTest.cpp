@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+
+#include "TestEnv.h"
+#include "platform/DurableFile.h"
+
+using namespace platform;
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QStringList Entries(const QString& dir)
+{
+  return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+int g_nSyncs = 0;
+int FailingSync(int)
+{
+  ++g_nSyncs;
+  errno = EIO;
+  return -1;
+}
+int FailingClose(int fd)
+{
+  ::close(fd);
+  errno = EIO;
+  return -1;
+}
+int CountingSync(int fd)
+{
+  ++g_nSyncs;
+  return ::fdatasync(fd);
+}
+
+class DurableFile : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    m_dir = m_temp.path();
+    m_path = m_dir + "/Ringlox Pro.vuz";
+    g_nSyncs = 0;
+  }
+  void TearDown() override { SetDurableFileOps(nullptr); }
+  QTemporaryDir m_temp;
+  QString m_dir;
+  QString m_path;
+};
+
+}  // namespace
+
+TEST_F(DurableFile, ReplacesTheFileAndKeepsItsPermissions)
+{
+  const DurableFileOps counting{&CountingSync, &::close};
+  SetDurableFileOps(&counting);
+  ASSERT_TRUE(WriteFileDurably(m_path, "first"));
+  EXPECT_EQ(Contents(m_path), "first");
+  ASSERT_EQ(::chmod(QFile::encodeName(m_path).constData(), 0640), 0);
+  ASSERT_TRUE(WriteFileDurably(m_path, "second"));
+  EXPECT_EQ(Contents(m_path), "second");
+  struct stat st = {};
+  ASSERT_EQ(::stat(QFile::encodeName(m_path).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(g_nSyncs, 2);
+  EXPECT_EQ(Entries(m_dir), QStringList{"Ringlox Pro.vuz"});
+}
+
+TEST_F(DurableFile, FollowsASymbolicLink)
+{
+  const QString real = m_dir + "/real.vuz";
+  Put(real, "old");
+  ASSERT_TRUE(QFile::link(real, m_path));
+  ASSERT_TRUE(WriteFileDurably(m_path, "new"));
+  EXPECT_TRUE(QFileInfo(m_path).isSymLink());
+  EXPECT_EQ(Contents(real), "new");
+}
+
+TEST_F(DurableFile, LateWriteErrorsFailTheSaveAndKeepTheOldFile)
+{
+  const DurableFileOps failingSync{&FailingSync, &::close};
+  const DurableFileOps failingClose{&::fdatasync, &FailingClose};
+  for (const DurableFileOps* pOps : {&failingSync, &failingClose}) {
+    Put(m_path, "old contents");
+    SetDurableFileOps(pOps);
+    EXPECT_FALSE(WriteFileDurably(m_path, "new contents"));
+    SetDurableFileOps(nullptr);
+    EXPECT_EQ(Contents(m_path), "old contents");
+    EXPECT_EQ(Entries(m_dir), QStringList{"Ringlox Pro.vuz"});  // no temporary file left
+  }
+  // A directory that cannot take the temporary file.
+  EXPECT_FALSE(WriteFileDurably(m_dir + "/missing/x.vuz", "x"));
+}
+
+TEST_F(DurableFile, StaleSaveFilesAreRemovedAndOthersKept)
+{
+  const QStringList stale = {"Ringlox Pro.vuz.save-a1B2c3", "Ringlox Pro.vuz.save-zzzzzz",
+                             "Ringlox Pro.vuz.kQpWmZ", "Ringlox Pro.vuz.abCdef"};
+  const QStringList kept = {
+      "Ringlox Pro.vuz",        "Ringlox Pro.vuz.damaged", "Ringlox Pro.vuz.backup",
+      "Ringlox Pro.vuz.Backup", "Ringlox Pro.vuz.BACKUP",  "Ringlox Pro.vuz.save-abc",
+      "Other.vuz.save-a1B2c3",  "Other.vuz.kQpWmZ",        "Ringlox Pro.vuz.save-a1B2c3d"};
+  for (const QString& name : stale + kept) Put(m_dir + "/" + name, "x");
+  EXPECT_EQ(RemoveStaleSaveFiles(m_path), stale.size());
+  QStringList expected = kept;
+  expected.sort();
+  EXPECT_EQ(Entries(m_dir), expected);
+}
