@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox on Xvfb, 1280x800): the first start's
+# window fits the screen; a dialog is a dialog window of the main window
+# (transient for it, no minimise or maximise in its hints), and a minimise
+# from the window manager does not take it off the screen.
+#   dialog_windows.sh RINGLOX
+# Exit code 77 (skipped) when the display tools are missing.
+set -u
+prog=$1
+. "$(dirname "${BASH_SOURCE[0]}")/xdisplay.sh"
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb
+start_x_display PIDS 1280x800x24 "$work" "$work/xvfb.log" "$work/openbox.log" ||
+  fail "Xvfb did not start"
+
+"$prog" >"$work/ringlox.log" 2>&1 &
+PIDS+=($!)
+main=$(wait_window '^Ringlox Pro$' 20) || fail "the main window did not come up"
+eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print "x=" $NF}
+  /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+[ "$w" -gt 450 ] || fail "the first start's window is only $w px wide"
+[ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ] || fail "the window ($x,$y ${w}x$h) leaves the screen"
+
+activate "$main"
+xdotool key --clearmodifiers alt+h
+sleep 0.5
+xdotool key a
+about=$(wait_window '^About Ringlox' 10) || fail "the About box did not open"
+xprop -id "$about" WM_TRANSIENT_FOR | grep -q 'window id' || fail "the About box has no owner"
+# _MOTIF_WM_HINTS: flags, functions, decorations; functions 8 is minimise, 16 maximise.
+read -r _ functions decorations < <(xprop -id "$about" _MOTIF_WM_HINTS |
+  sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')
+[ $((functions & 24)) -eq 0 ] || fail "the About box allows minimise or maximise ($functions)"
+[ $((decorations & 96)) -eq 0 ] || fail "the About box has minimise or maximise buttons"
+
+xdotool windowminimize "$about"
+sleep 1.5
+xprop -id "$about" WM_STATE | grep -q 'window state: Normal' ||
+  fail "the minimised About box stayed minimised"
+xdotool search --onlyvisible --name '^About Ringlox' >/dev/null || fail "the About box is gone"
+echo "PASS: first start fits the screen (${w}x$h), dialogs are owned dialog windows and stay up"
+exit 0
