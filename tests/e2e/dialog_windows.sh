@@ -54,5 +54,53 @@ sleep 1.5
 xprop -id "$about" WM_STATE | grep -q 'window state: Normal' ||
   fail "the minimised About box stayed minimised"
 xdotool search --onlyvisible --name '^About Ringlox' >/dev/null || fail "the About box is gone"
-echo "PASS: first start fits the screen (${w}x$h), dialogs are owned dialog windows and stay up"
+activate "$about"
+xdotool key Escape
+wait_gone '^About Ringlox' 10 || fail "the About box did not close"
+
+# Minimising the box took its owner along, which hides itself as a minimised
+# main window does; a second start brings it back.
+timeout 20 "$prog" || fail "the second start failed"
+main=$(wait_window '^Ringlox Pro$' 20) || fail "the second start did not bring the window back"
+
+# The calendar stays above the main window when the main window's stay-on-top
+# changes, as a ringing alarm changes it: the window manager maps the main
+# window anew above everything of its layer.
+stack() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+before=$(stack)
+activate "$main"
+xdotool key --clearmodifiers alt+v
+sleep 0.5
+xdotool key c
+calendar=
+for _ in $(seq 50); do
+  for id in $(stack); do
+    case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
+  done
+  [ -n "$calendar" ] && break
+  sleep 0.2
+done
+[ -n "$calendar" ] || fail "the calendar did not open (before: $before, now: $(stack))"
+main_window() { # the main window: the visible one of that name that is not the calendar
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Ringlox Pro$'); do
+    [ $((id)) -ne $((calendar)) ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+for turn in off on; do
+  main=$(main_window) || fail "the main window is gone"
+  activate "$main"
+  xdotool key --clearmodifiers alt+v
+  sleep 0.5
+  xdotool key l
+  sleep 1.5
+  main=$(main_window) || fail "the main window is gone"
+  above=off
+  xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && above=on
+  [ "$above" = "$turn" ] || fail "Always on top did not turn $turn"
+  top=$(stack | awk '{print $NF}')
+  [ $((top)) -eq $((calendar)) ] || fail "Always on top $turn: the calendar went under the main window"
+done
+echo "PASS: first start fits the screen (${w}x$h), dialogs are owned dialog windows and stay up, the calendar stays on top"
 exit 0
