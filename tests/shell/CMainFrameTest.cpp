@@ -521,8 +521,11 @@ TEST_F(MainFrame, OpenFromTheClockBringsAnOpenNoticeToTheFront)
   CAlarmDlg notice(pFrame.get(), 0);
   notice.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+  // Minimised along with the main window, as a window manager does.
+  notice.setWindowState(Qt::WindowMinimized);
   pFrame->hide();
   EXPECT_TRUE(pFrame->OnCommand(ID_OPEN));
   EXPECT_TRUE(pFrame->isVisible());
+  EXPECT_FALSE(notice.isMinimized());
   QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &notice, 2000);
 }
