@@ -23,16 +23,28 @@ start_x_display PIDS 1280x800x24 "$work" "$work/xvfb.log" "$work/openbox.log" ||
 "$prog" >"$work/ringlox.log" 2>&1 &
 PIDS+=($!)
 main=$(wait_window '^Ringlox Pro$' 20) || fail "the main window did not come up"
+# Always on top (on by default) gives the window a new native window once
+# it is up: wait for that one.
+for _ in $(seq 50); do
+  main=$(wait_window '^Ringlox Pro$' 5) || fail "the main window went away"
+  xprop -id "$main" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE && break
+  sleep 0.2
+done
 eval "$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print "x=" $NF}
   /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
 [ "$w" -gt 450 ] || fail "the first start's window is only $w px wide"
 [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 800 ] || fail "the window ($x,$y ${w}x$h) leaves the screen"
 
-activate "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.5
-xdotool key a
-about=$(wait_window '^About Ringlox' 10) || fail "the About box did not open"
+about=
+for _ in 1 2 3; do
+  activate "$main"
+  xdotool key --clearmodifiers alt+h
+  sleep 0.5
+  xdotool key a
+  about=$(wait_window '^About Ringlox' 5) && break
+  xdotool key Escape
+done
+[ -n "$about" ] || fail "the About box did not open"
 xprop -id "$about" WM_TRANSIENT_FOR | grep -q 'window id' || fail "the About box has no owner"
 # _MOTIF_WM_HINTS: flags, functions, decorations; functions 8 is minimise, 16 maximise.
 read -r _ functions decorations < <(xprop -id "$about" _MOTIF_WM_HINTS |
@@ -59,17 +71,21 @@ main=$(wait_window '^Ringlox Pro$' 20) || fail "the second start did not bring t
 # window anew above everything of its layer.
 stack() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 before=$(stack)
-activate "$main"
-xdotool key --clearmodifiers alt+v
-sleep 0.5
-xdotool key c
 calendar=
-for _ in $(seq 50); do
-  for id in $(stack); do
-    case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
+for attempt in 1 2 3; do
+  activate "$main"
+  xdotool key --clearmodifiers alt+v
+  sleep 0.5
+  xdotool key c
+  for _ in $(seq 25); do
+    for id in $(stack); do
+      case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
+    done
+    [ -n "$calendar" ] && break
+    sleep 0.2
   done
   [ -n "$calendar" ] && break
-  sleep 0.2
+  xdotool key Escape
 done
 [ -n "$calendar" ] || fail "the calendar did not open (before: $before, now: $(stack))"
 main_window() { # the main window: the visible one of that name that is not the calendar
