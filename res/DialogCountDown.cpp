@@ -3,10 +3,11 @@
 namespace {
 const DlgControl kCountDownControls[] = {
     {IDC_STATIC, DLG_STATIC, "&Remind me in:", 7, 8, 52, 11, 0, 0},
-    {IDC_CD_AMOUNT, DLG_EDIT, nullptr, 60, 8, 25, 12, DLGS_NUMBER | DLGS_BORDER, 0},
-    {IDC_CD_SPIN, DLG_UPDOWN, nullptr, 75, 9, 9, 8, DLGS_ARROWKEYS | DLGS_NOTHOUSANDS,
+    // Wide enough for three digits beside the arrows.
+    {IDC_CD_AMOUNT, DLG_EDIT, nullptr, 60, 8, 29, 12, DLGS_NUMBER | DLGS_BORDER, 0},
+    {IDC_CD_SPIN, DLG_UPDOWN, nullptr, 79, 9, 10, 8, DLGS_ARROWKEYS | DLGS_NOTHOUSANDS,
      IDC_CD_AMOUNT},
-    {IDC_CD_UNITS, DLG_COMBO_LIST, nullptr, 90, 8, 51, 53, 0, 0},
+    {IDC_CD_UNITS, DLG_COMBO_LIST, nullptr, 93, 8, 51, 53, 0, 0},
     {IDC_CD_ACTION, DLG_BUTTON, "&Action:", 7, 41, 39, 14, 0, 0},
     {IDC_CD_ACTIONSUMMARY, DLG_STATIC, nullptr, 55, 44, 151, 8, 0, 0},
     {IDC_STATIC, DLG_STATIC, "&Description:", 7, 63, 42, 9, 0, 0},

@@ -27,5 +27,6 @@ constexpr int Count(const DlgControl (&)[N])
 }
 }  // namespace
 
-const DlgTemplate g_dlgFind = {IDD_FIND, "Find", 244, 55, kFindControls, Count(kFindControls)};
+// As high as the shown controls need: the hidden box leaves no band.
+const DlgTemplate g_dlgFind = {IDD_FIND, "Find", 244, 45, kFindControls, Count(kFindControls)};
 const DlgTemplate g_dlgNote = {IDD_NOTE, "Note", 271, 131, kNoteControls, Count(kNoteControls)};

@@ -550,7 +550,6 @@ void CRingloxApp::PlayAlarmSound(int nType, bool bPlay)
     return;
   // Countdowns never repeat.
   const bool bLoop = m_pDoc && m_pDoc->m_bCycleSound && nType != 2;
-  m_bSoundFailureShown = false;
   player.m_onError = [this] {
     // Reported from the player's signal: show the box from the event loop.
     QTimer::singleShot(0, [this] { ReportSoundFailure(); });
@@ -561,6 +560,8 @@ void CRingloxApp::PlayAlarmSound(int nType, bool bPlay)
 
 void CRingloxApp::ReportSoundFailure()
 {
+  // Once per run: without an audio server every ring would ask again, and
+  // the notice rings on without the sound.
   if (m_bSoundFailureShown)
     return;
   m_bSoundFailureShown = true;

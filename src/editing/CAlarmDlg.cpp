@@ -1,6 +1,7 @@
 #include "editing/CAlarmDlg.h"
 
 #include <QComboBox>
+#include <QHideEvent>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -91,7 +92,8 @@ void CAlarmDlg::showEvent(QShowEvent* pEvent)
 void CAlarmDlg::hideEvent(QHideEvent* pEvent)
 {
   CDialog::hideEvent(pEvent);
-  if (OpenNotice() == this)
+  // A minimised notice gets a hide from the window system: it is still open.
+  if (!pEvent->spontaneous() && OpenNotice() == this)
     OpenNotice() = nullptr;
 }
 

@@ -26,7 +26,8 @@ bool CBuddyButton::Create(int nId, QLineEdit* pEdit, int nStyle, CCalendarWnd* p
   if (pCalendar->NormalFace().isNull())
     return false;
 
-  pEdit->setTextMargins(0, 0, kFaceSize, 0);
+  // The text keeps a few pixels clear of the button.
+  pEdit->setTextMargins(0, 0, kFaceSize + 4, 0);
   const int nRight = rcEdit.x() + rcEdit.width();
   setParent(pDialog);
   setObjectName(QString::number(nId));

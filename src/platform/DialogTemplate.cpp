@@ -294,7 +294,8 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
       // The arrows sit inside the buddy's right edge: the edit gives up that room.
       QRect rb = pBuddy->geometry();
       const QRect ru = pUpDown->geometry();
-      if (ru.left() > rb.left() && ru.left() <= rb.right() && ru.right() >= rb.right() - 1) {
+      // (Give or take the few pixels dialog units round to.)
+      if (ru.left() > rb.left() && ru.left() <= rb.right() && ru.right() >= rb.right() - 3) {
         rb.setRight(ru.left() - 1);
         pBuddy->setGeometry(rb);
       }

@@ -25,6 +25,7 @@
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
+#include "editing/CAlarmDlg.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
 #include "platform/DesktopOpen.h"
@@ -308,6 +309,8 @@ bool CMainFrame::OnCommand(unsigned nId)
       ActivateFrame(m_nShowCmd);
       raise();
       activateWindow();
+      // While an alarm rings, the way back leads to its notice.
+      CAlarmDlg::BringOpenNoticeToFront();
       return true;
     case ID_APP_EXIT:
       if (ConfirmExit()) {

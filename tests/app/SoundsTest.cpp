@@ -134,7 +134,7 @@ TEST_F(Sounds, AnEventSetToNoSoundPlaysNothingAndSaysNothing)
   EXPECT_TRUE(m_boxes->Calls().empty());
 }
 
-TEST_F(Sounds, FailureToPlayShowsTheMessageOnce)
+TEST_F(Sounds, FailureToPlayShowsTheMessageOncePerRun)
 {
   SetEventSound("Alarm", "/nowhere/missing.wav");
   m_player.bResult = false;
@@ -143,14 +143,29 @@ TEST_F(Sounds, FailureToPlayShowsTheMessageOnce)
   EXPECT_EQ(m_boxes->Calls()[0].strText, kPlayFailed);
   EXPECT_EQ(m_boxes->Calls()[0].nType & platform::MB_TYPEMASK, unsigned(platform::MB_OK));
 
-  // A failure the player finds later is reported from the event loop.
+  // Later rings still try to play, but the user is told once per run
+  // (without an audio server every ring would fail).
+  m_app.PlayAlarmSound(0, true);
   m_player.bResult = true;
   m_app.PlayAlarmSound(0, true);
   ASSERT_TRUE(m_player.m_onError);
   m_player.m_onError();
-  m_player.m_onError();
   QTest::qWait(20);
-  EXPECT_EQ(m_boxes->Calls().size(), 2u);
+  EXPECT_EQ(m_player.plays.size(), 3u);
+  EXPECT_EQ(m_boxes->Calls().size(), 1u);
+}
+
+TEST_F(Sounds, AFailureThePlayerFindsLaterIsReportedFromTheEventLoopOnce)
+{
+  SetEventSound("Alarm", "/nowhere/missing.wav");
+  m_app.PlayAlarmSound(0, true);
+  ASSERT_TRUE(m_player.m_onError);
+  m_player.m_onError();
+  m_player.m_onError();
+  EXPECT_TRUE(m_boxes->Calls().empty());  // not from inside the player's signal
+  QTest::qWait(20);
+  ASSERT_EQ(m_boxes->Calls().size(), 1u);
+  EXPECT_EQ(m_boxes->Calls()[0].strText, kPlayFailed);
 }
 
 TEST_F(Sounds, RealPlayerRefusesAMissingFile)

@@ -43,3 +43,13 @@ wait_gone() {
   return 1
 }
 activate() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
+
+# A home, settings, data and runtime folder of the test's own under DIR, and
+# nothing of the caller's desktop session.
+#   private_session DIR
+private_session() {
+  export HOME=$1 XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data XDG_RUNTIME_DIR=$1/run
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  export QT_QPA_PLATFORM=xcb
+}

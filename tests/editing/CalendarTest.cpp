@@ -441,7 +441,7 @@ TEST_F(DropDownTest, BuddySitsInsideTheFieldAndFollowsIt)
   EXPECT_EQ(m_pButton->geometry(),
             QRect(rcEdit.right() + 1 - 21, rcEdit.top() + 2, 19, rcEdit.height() - 4));
   EXPECT_EQ(m_pButton->parentWidget(), &m_dialog);
-  EXPECT_EQ(m_pEdit->textMargins().right(), 19);
+  EXPECT_GT(m_pEdit->textMargins().right(), 19);  // the text stops short of the button
   EXPECT_EQ(m_pEdit->maxLength(), 79);
   EXPECT_GE(m_pButton->objectName().toInt(), 28160);
   EXPECT_LE(m_pButton->objectName().toInt(), 28671);

@@ -5,16 +5,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "DialogAction.h"
 #include "DialogCountDown.h"
 #include "DialogFindNote.h"
-#include "DialogNotice.h"
 #include "DialogNewAlarm.h"
+#include "DialogNotice.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CNewAlarmDlg.h"
 #include "platform/DialogTemplate.h"
@@ -60,9 +62,57 @@ std::string Name(QWidget* w)
   return s.toStdString();
 }
 
-void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere)
+// Where an edit draws its text: inside its frame and text margins.
+QRect TextArea(const QLineEdit& edit)
+{
+  QStyleOptionFrame opt;
+  opt.initFrom(&edit);
+  opt.rect = edit.rect();
+  opt.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  QRect rc = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit);
+  const QMargins m = edit.textMargins();
+  rc.adjust(m.left(), m.top(), -m.right(), -m.bottom());
+  return rc.translated(edit.pos());
+}
+
+void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere, bool bCheckBand = false)
 {
   const std::vector<QWidget*> shown = ShownControls(pDlg);
+  // A number beside its arrows shows three digits; a field's text keeps
+  // clear of the button inside it (the calendar's).
+  for (CUpDown* pArrows : pDlg->findChildren<CUpDown*>(Qt::FindDirectChildrenOnly)) {
+    QLineEdit* pEdit = pArrows->GetBuddy();
+    if (!pEdit || !pEdit->isVisibleTo(pDlg))
+      continue;
+    const int nDigits = pEdit->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+    EXPECT_GE(TextArea(*pEdit).width(), nDigits)
+        << strWhere << ": " << Name(pEdit) << " shows fewer than three digits";
+    EXPECT_LE(TextArea(*pEdit).right(), pArrows->x())
+        << strWhere << ": " << Name(pEdit) << " runs under its arrows";
+  }
+  for (QWidget* pButton : pDlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (pButton->metaObject()->className() != QByteArray("CBuddyButton") ||
+        !pButton->isVisibleTo(pDlg))
+      continue;
+    for (QLineEdit* pEdit : pDlg->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+      if (!pEdit->geometry().contains(pButton->geometry()))
+        continue;
+      EXPECT_LT(TextArea(*pEdit).right() + 1, pButton->x())
+          << strWhere << ": the text of " << Name(pEdit) << " touches its calendar button";
+    }
+  }
+  // No empty band (in a dialog of fixed size): the room below the lowest control is no more than
+  // the room above the highest one, give or take a dialog unit of rounding.
+  int nTop = pDlg->height(), nBottom = 0;
+  for (QWidget* w : shown) {
+    nTop = std::min(nTop, w->y());
+    nBottom = std::max(nBottom, w->geometry().bottom() + 1);
+  }
+  if (bCheckBand && !shown.empty()) {
+    EXPECT_LE(pDlg->height() - nBottom, nTop + DialogBaseUnits().cyChar / 4 + 2)
+        << strWhere << ": an empty band at the bottom (" << pDlg->height() - nBottom
+        << " px under the controls, " << nTop << " px above)";
+  }
   for (QWidget* w : shown) {
     const QFontMetrics fm(w->font());
     int nNeed = 0;
@@ -96,12 +146,12 @@ void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere)
 TEST(DialogLayoutTest, FixedDialogsFitTheirTexts)
 {
   const DlgTemplate* kTemplates[] = {&g_dlgAction,      &g_dlgEmail, &g_dlgCountDown, &g_dlgTimer,
-                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote,  &g_dlgAlarm};
+                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote,      &g_dlgAlarm};
   for (const DlgTemplate* t : kTemplates) {
     QDialog dlg;
     BuildDialog(&dlg, *t);
     dlg.show();
-    ExpectLaidOut(&dlg, "dialog " + std::to_string(t->nId));
+    ExpectLaidOut(&dlg, "dialog " + std::to_string(t->nId), true);
   }
 }
 

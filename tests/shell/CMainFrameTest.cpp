@@ -22,6 +22,7 @@
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
+#include "editing/CAlarmDlg.h"
 #include "model/AppServices.h"
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
@@ -511,4 +512,22 @@ TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* pMenu = qobject_cast<QMenu*>(w))
       pMenu->close();
+}
+
+// The clock's Open (its double click) while a notice is open brings the
+// notice up, not only the window it blocks.
+TEST_F(MainFrame, OpenFromTheClockBringsAnOpenNoticeToTheFront)
+{
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  CAlarmDlg notice(pFrame.get(), 0);
+  notice.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+  // Minimised along with the main window, as a window manager does.
+  notice.setWindowState(Qt::WindowMinimized);
+  pFrame->hide();
+  EXPECT_TRUE(pFrame->OnCommand(ID_OPEN));
+  EXPECT_TRUE(pFrame->isVisible());
+  EXPECT_FALSE(notice.isMinimized());
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &notice, 2000);
 }
