@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,8 @@
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
+#include "schedule/CViewFiring.h"
 #include "schedule/NoticeNotification.h"
 
 namespace {
@@ -184,6 +189,63 @@ TEST_F(NoticeNotification, SettingOffShowsTheNoticeAlone)
   view.OnTimer(TIMER_CHECK);
   EXPECT_EQ(nNotices, 1);
   EXPECT_TRUE(m_pServer->m_notified.empty());
+}
+
+// The real server: one notification for one ring, with the notice's texts,
+// gone when the notice is answered in the window.
+TEST(NoticeWithDunst, RingingAlarmShowsOneNotificationWithTheNoticesTexts)
+{
+  testenv::PrivateBus bus;
+  if (bus.Address().isEmpty())
+    GTEST_SKIP() << bus.Error().toStdString();
+  testenv::DunstPeer dunst(bus.Address());
+  if (!dunst.Running())
+    GTEST_SKIP() << dunst.Error().toStdString();
+  platform::DesktopNotification::SetBus(bus.Connect("client"));
+  testenv::SetNow(kNow);
+  platform::ScriptedMessageBoxes boxes;
+  QTemporaryDir tmp;
+  CRingloxDoc doc;
+  doc.SetPathName(tmp.path() + "/alarms.vuz");
+  doc.m_nDefRemindAmt = 5;
+  CRingloxView view(&doc);
+  CAlarmInfo a(QStringLiteral("Tea <hot> & milk"), TYPE_ALARM);
+  a.m_timeAlarm = CTime(kNow - 10);
+  a.m_actions.m_dwFlags = ACTION_POPUP;
+  doc.AddAlarm(a);
+
+  int nShownWhileOpen = -1;
+  int nResult = -1;
+  platform::SetModalHook([&](QDialog& dlg) {
+    QTimer::singleShot(15000, &dlg, &QDialog::reject);
+    auto* pPoll = new QTimer(&dlg);
+    QObject::connect(pPoll, &QTimer::timeout, &dlg, [&, pPoll] {
+      nShownWhileOpen = dunst.DisplayedCount();
+      if (nShownWhileOpen < 1)
+        return;
+      pPoll->stop();
+      platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+    });
+    pPoll->start(100);
+    nResult = dlg.exec();
+    return nResult;
+  });
+  view.OnTimer(TIMER_CHECK);
+  platform::SetModalHook({});
+  platform::DesktopNotification::SetBus(std::nullopt);
+  testenv::ResetNow();
+
+  EXPECT_EQ(nShownWhileOpen, 1);
+  EXPECT_EQ(nResult, int(QDialog::Accepted)) << "answered in the window";
+  EXPECT_TRUE(boxes.Calls().empty());
+  QTRY_COMPARE_WITH_TIMEOUT(dunst.DisplayedCount(), 0, 5000);
+  const QJsonArray history =
+      QJsonDocument::fromJson(dunst.History().toUtf8()).object()["data"].toArray()[0].toArray();
+  ASSERT_EQ(history.size(), 1);
+  const QJsonObject entry = history[0].toObject();
+  EXPECT_EQ(entry["summary"].toObject()["data"].toString(), "Ringlox Pro");
+  EXPECT_EQ(entry["body"].toObject()["data"].toString(),
+            view.Firing().Scheduler().LastNotice().m_strTimeDate + "\nTea &lt;hot&gt; &amp; milk");
 }
 
 TEST(NoticeSpanText, UnitsAndNumber)
