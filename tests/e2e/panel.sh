@@ -3,7 +3,8 @@
 # appears, changes while an alarm rings and is the idle icon again after;
 # its right click opens the clock's menu, whose Open brings the hidden window
 # back, and a click carries out the default item. Without a tray host the
-# program starts and rings all the same.
+# program starts and rings all the same, and a tray host that starts later
+# gets the icon.
 #   panel.sh RINGLOX TOOL ARTIFACT_DIR
 # Exit code 77 (skipped) when a display tool or the tray host is missing.
 set -u
@@ -191,10 +192,20 @@ activate "$NOTICE"
 xdotool key Return
 wait_gone '^Alarm$' 10 || fail "the notice did not close"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+icon_window >/dev/null && fail "an icon without a tray host"
+log "without a tray host the alarm rang"
+
+# A panel that starts after the program, as at a login with autostart: the
+# icon comes in then.
+trayer --edge bottom --align right --widthtype request --height 32 --SetDockType true \
+  --SetPartialStrut true --transparent false --tint 0xffffff >"$WORK/trayer.log" 2>&1 &
+TRAY_PID=$!
+wait_icon 20 >/dev/null || fail "the icon did not come when a tray host started later"
+log "icon came with the late tray host"
 kill -TERM "$APP_PID"
 wait "$APP_PID"
 rc=$?
 APP_PID=
 [ $rc -eq 0 ] || fail "SIGTERM: exit code $rc"
-log "PASS: icon shown, changed while ringing, idle after, menu and click work; without a tray host the alarm rang"
+log "PASS: icon shown, changed while ringing, idle after, menu and click work; without a tray host the alarm rang; a later tray host gets the icon"
 exit 0
