@@ -239,6 +239,25 @@ QString DunstPeer::History()
   return Dunstctl({QStringLiteral("history")});
 }
 
+std::vector<QVariantMap> DunstPeer::HistoryEntries()
+{
+  // {"type": "aa{sv}", "data": [[{"summary": {"type": "s", "data": "..."}, ...}]]}
+  std::vector<QVariantMap> entries;
+  const QJsonArray list = QJsonDocument::fromJson(History().toUtf8())
+                              .object()[QStringLiteral("data")]
+                              .toArray()
+                              .at(0)
+                              .toArray();
+  for (const QJsonValue& v : list) {
+    QVariantMap entry;
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it)
+      entry.insert(it.key(), it.value().toObject()[QStringLiteral("data")].toVariant());
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 }  // namespace testenv
 
 #include "NotificationPeers.moc"

@@ -90,6 +90,8 @@ class DunstPeer {
   // those that were closed as JSON text.
   int DisplayedCount();
   QString History();
+  // The history's entries, each key with its value ("summary": "...").
+  std::vector<QVariantMap> HistoryEntries();
 
  private:
   QString Dunstctl(const QStringList& args);

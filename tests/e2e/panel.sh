@@ -99,15 +99,18 @@ wait_main_gone() {
   done
   return 1
 }
+start_tray() {
+  trayer --edge bottom --align right --widthtype request --height 32 --SetDockType true \
+    --SetPartialStrut true --transparent false --tint 0xffffff >"$WORK/trayer.log" 2>&1 &
+  TRAY_PID=$!
+}
 shot_icon() { import -window "$ICON" "$WORK/$1.png" 2>/dev/null || fail "no picture of the icon"; }
 # Pixels that differ between two pictures of the icon.
 differ() { compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 | cut -d' ' -f1; }
 
 start_x_display PIDS 1024x768x24 "$WORK" "$WORK/xvfb.log" "$WORK/openbox.log" ||
   fail "Xvfb did not start"
-trayer --edge bottom --align right --widthtype request --height 32 --SetDockType true \
-  --SetPartialStrut true --transparent false --tint 0xffffff >"$WORK/trayer.log" 2>&1 &
-TRAY_PID=$!
+start_tray
 for ((i = 0; i < 50; i++)); do
   xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' && break
   sleep 0.2
@@ -197,9 +200,7 @@ log "without a tray host the alarm rang"
 
 # A panel that starts after the program, as at a login with autostart: the
 # icon comes in then.
-trayer --edge bottom --align right --widthtype request --height 32 --SetDockType true \
-  --SetPartialStrut true --transparent false --tint 0xffffff >"$WORK/trayer.log" 2>&1 &
-TRAY_PID=$!
+start_tray
 wait_icon 20 >/dev/null || fail "the icon did not come when a tray host started later"
 log "icon came with the late tray host"
 kill -TERM "$APP_PID"

@@ -2,9 +2,6 @@
 // on a private session bus.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,16 +142,14 @@ TEST_F(Notification, DunstShowsItOnceAndClosesItWhenWithdrawn)
   n.Close();
   QTRY_COMPARE_WITH_TIMEOUT(dunst.DisplayedCount(), 0, 5000);
 
-  const QJsonArray history =
-      QJsonDocument::fromJson(dunst.History().toUtf8()).object()["data"].toArray()[0].toArray();
-  ASSERT_EQ(history.size(), 1);
-  const QJsonObject entry = history[0].toObject();
-  EXPECT_EQ(entry["summary"].toObject()["data"].toString(), "Ringlox Pro");
-  EXPECT_EQ(entry["appname"].toObject()["data"].toString(), "Ringlox Pro");
-  EXPECT_EQ(entry["body"].toObject()["data"].toString(),
-            "5:00 PM 5/21/2018\nTea &lt;hot&gt; &amp; &quot;milk&quot;")
+  const std::vector<QVariantMap> history = dunst.HistoryEntries();
+  ASSERT_EQ(history.size(), 1u);
+  const QVariantMap& entry = history[0];
+  EXPECT_EQ(entry["summary"].toString(), "Ringlox Pro");
+  EXPECT_EQ(entry["appname"].toString(), "Ringlox Pro");
+  EXPECT_EQ(entry["body"].toString(), "5:00 PM 5/21/2018\nTea &lt;hot&gt; &amp; &quot;milk&quot;")
       << "dunst reads markup";
-  EXPECT_EQ(entry["id"].toObject()["data"].toInt(), int(n.Id()));
+  EXPECT_EQ(entry["id"].toInt(), int(n.Id()));
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,30 +79,24 @@ class NoticeNotification : public ::testing::Test {
     const std::size_t nBefore = m_pServer->m_notified.size();
     platform::SetModalHook([&](QDialog& dlg) {
       QTimer::singleShot(10000, &dlg, &QDialog::reject);  // never hang a run
-      if (by == By::Notice) {
-        // Once the notification is up, the user answers in the window.
-        QTimer* pPoll = new QTimer(&dlg);
-        QObject::connect(pPoll, &QTimer::timeout, &dlg, [&, pPoll] {
-          if (m_pServer->m_notified.size() == nBefore)
-            return;
-          pPoll->stop();
-          platform::GetDlgItemAs<QRadioButton>(
-              &dlg, answer == Answer::Remind ? IDC_ALARM_REMIND : IDC_ALARM_NOREMIND)
-              ->click();
-          platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
-        });
-        pPoll->start(20);
-      } else {
-        QTimer* pPoll = new QTimer(&dlg);
-        QObject::connect(pPoll, &QTimer::timeout, &dlg, [&, pPoll] {
-          if (m_pServer->m_notified.size() == nBefore)
-            return;
-          pPoll->stop();
+      // Once the notification is up, the user answers in the window or in
+      // the notification.
+      QTimer* pPoll = new QTimer(&dlg);
+      QObject::connect(pPoll, &QTimer::timeout, &dlg, [&, pPoll] {
+        if (m_pServer->m_notified.size() == nBefore)
+          return;
+        pPoll->stop();
+        if (by == By::Notification) {
           m_pServer->InvokeAction(m_pServer->m_notified.back().nId,
                                   answer == Answer::Remind ? "remind" : "dismiss");
-        });
-        pPoll->start(20);
-      }
+          return;
+        }
+        platform::GetDlgItemAs<QRadioButton>(
+            &dlg, answer == Answer::Remind ? IDC_ALARM_REMIND : IDC_ALARM_NOREMIND)
+            ->click();
+        platform::GetDlgItemAs<QPushButton>(&dlg, DLG_IDOK)->click();
+      });
+      pPoll->start(20);
       return dlg.exec();
     });
     pView->OnTimer(TIMER_CHECK);
@@ -239,12 +230,10 @@ TEST(NoticeWithDunst, RingingAlarmShowsOneNotificationWithTheNoticesTexts)
   EXPECT_EQ(nResult, int(QDialog::Accepted)) << "answered in the window";
   EXPECT_TRUE(boxes.Calls().empty());
   QTRY_COMPARE_WITH_TIMEOUT(dunst.DisplayedCount(), 0, 5000);
-  const QJsonArray history =
-      QJsonDocument::fromJson(dunst.History().toUtf8()).object()["data"].toArray()[0].toArray();
-  ASSERT_EQ(history.size(), 1);
-  const QJsonObject entry = history[0].toObject();
-  EXPECT_EQ(entry["summary"].toObject()["data"].toString(), "Ringlox Pro");
-  EXPECT_EQ(entry["body"].toObject()["data"].toString(),
+  const std::vector<QVariantMap> history = dunst.HistoryEntries();
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0]["summary"].toString(), "Ringlox Pro");
+  EXPECT_EQ(history[0]["body"].toString(),
             view.Firing().Scheduler().LastNotice().m_strTimeDate + "\nTea &lt;hot&gt; &amp; milk");
 }
 
