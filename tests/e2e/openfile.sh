@@ -62,7 +62,7 @@ SECOND="$WORK/lists/second.vuz"
 # Named relative to the working directory, as a shell user types it.
 (cd "$WORK/lists" && exec "$PROG" "first list.vuz" </dev/null >"$WORK/ringlox.log" 2>&1) &
 APP_PID=$!
-MAIN=$(wait_window '^Ringlox Pro$' 30) || fail "the main window did not come up"
+MAIN=$(wait_stable_window '^Ringlox Pro$' 30) || fail "the main window did not come up"
 wait_recent "$FIRST" 10 || fail "the first copy did not open the named list"
 log "first copy opened $FIRST"
 

@@ -124,6 +124,13 @@ log "tray host up on $DISPLAY"
 APP_PID=$!
 ICON=$(wait_icon 20) || fail "no icon appeared in the tray"
 MAIN=$(wait_main 20) || fail "the main window did not come up"
+# Always on top gives the window a new native window as it first shows.
+for _ in $(seq 20); do
+  sleep 0.5
+  again=$(wait_main 5) || fail "the main window went away"
+  [ "$again" = "$MAIN" ] && break
+  MAIN=$again
+done
 log "icon $ICON, main window $MAIN"
 sleep 1
 shot_icon idle
