@@ -5,6 +5,7 @@
 #include "editing/CAlarmDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/StopRequest.h"
+#include "schedule/NoticeNotification.h"
 
 NoticeOutcome CAlarmNotice::Show(CNoticeValues& values)
 {
@@ -16,7 +17,15 @@ NoticeOutcome CAlarmNotice::Show(CNoticeValues& values)
   dlg.m_nRemind = values.m_nRemind;
   dlg.m_nRemindUnits = values.m_nRemindUnits;
   dlg.m_bReplay = values.m_bReplay;
+  // The desktop's notification goes with it: seen on another workspace or
+  // over a full-screen program, and able to answer for it.
+  platform::DesktopNotification notification;
+  if (NotificationsWanted()) {
+    AnswerNoticeFrom(notification, dlg, values);
+    notification.Show(NoticeNotificationRequest(values));
+  }
   const int nResult = dlg.DoModal();
+  notification.Close();
   // The program's end closes every loop, the notice's too; that is no
   // answer.
   if (platform::StopRequested())

@@ -147,6 +147,7 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
     answer.m_strDescription = pItem->GetDescription();
     answer.m_nRemindAmt = static_cast<unsigned>(m_doc.m_nDefRemindAmt);
     answer.m_nDefRemindUnits = m_doc.m_nDefRemindUnits;
+    answer.m_nType = pItem->GetType();
     if (dwFlags & ACTION_POPUP) {
       m_services.window.ActivateFrame();
       outcome = m_services.notice.Show(answer);

@@ -20,6 +20,7 @@ struct CNoticeValues {
   int m_nRemindUnits = -1;
   int m_nDefRemindUnits = 0;  // the units the notice proposes
   int m_bReplay = 0;
+  int m_nType = -1;  // the ringing item's kind (TYPE_...)
 };
 
 // How a notice ended.

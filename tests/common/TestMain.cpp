@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace testenv {
 void SetTempHome(const QString& home);
@@ -17,7 +17,7 @@ namespace {
 // ctest runs every test in its own process; a test program run by hand runs
 // them all in one, so each test still starts from an empty home.
 class FreshHome : public ::testing::EmptyTestEventListener {
-public:
+ public:
   explicit FreshHome(QString home) : m_home(std::move(home)) {}
   void OnTestStart(const ::testing::TestInfo&) override
   {
@@ -29,7 +29,7 @@ public:
     chmod(QFile::encodeName(m_home + QStringLiteral("/run")).constData(), 0700);
   }
 
-private:
+ private:
   QString m_home;
 };
 }  // namespace
@@ -45,6 +45,9 @@ int main(int argc, char** argv)
   setenv("XDG_DATA_HOME", (h + "/data").constData(), 1);
   setenv("XDG_RUNTIME_DIR", (h + "/run").constData(), 1);
   setenv("HOME", h.constData(), 1);
+  // No session bus unless a test starts its own: the desktop's notification
+  // server (or one it would start) is no test's business.
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + h + "/run/no-session-bus").constData(), 1);
   testenv::SetTempHome(home.path());
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHome(home.path()));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

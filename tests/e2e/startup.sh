@@ -30,11 +30,29 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
+# A search that meets a window going away fails; it is asked again.
+find_main() {
+  local i w
+  for ((i = 0; i < $1 * 5; i++)); do
+    w=$(xdotool search --onlyvisible --name '^Ringlox Pro$' 2>/dev/null | head -n1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
 "$prog" &
 first=$!
 pids+=("$first")
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ringlox Pro$' | head -n1)
-[ -n "$win" ] || fail "the main window did not come up"
+win=$(find_main 20) || fail "the main window did not come up"
+# Always on top, applied once the window shows, gives it a new native window:
+# take the one that stays.
+for _ in $(seq 20); do
+  sleep 0.5
+  again=$(find_main 5)
+  [ "$again" = "$win" ] && break
+  win=$again
+done
 if command -v import >/dev/null && [ -n "${RINGLOX_ARTIFACTS:-}" ]; then
   mkdir -p "$RINGLOX_ARTIFACTS"
   import -window root "$RINGLOX_ARTIFACTS/e2e-startup.png" 2>/dev/null
@@ -45,8 +63,7 @@ timeout 20 "$prog"
 rc=$?
 [ $rc -eq 0 ] || fail "the second start ended with $rc"
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
-timeout 10 xdotool search --sync --onlyvisible --name '^Ringlox Pro$' >/dev/null ||
-  fail "the second start did not bring the first copy's window up"
+find_main 10 >/dev/null || fail "the second start did not bring the first copy's window up"
 
 kill -TERM "$first"
 wait "$first"

@@ -34,6 +34,19 @@ wait_window() {
   done
   return 1
 }
+# The same, once it has stayed the same window for half a second: Always on
+# top, applied as the main window first shows, gives it a new native window.
+wait_stable_window() {
+  local w again i
+  w=$(wait_window "$1" "$2") || return 1
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.5
+    again=$(wait_window "$1" 5) || return 1
+    [ "$again" = "$w" ] && break
+    w=$again
+  done
+  echo "$w"
+}
 wait_gone() {
   local i
   for ((i = 0; i < $2 * 5; i++)); do
