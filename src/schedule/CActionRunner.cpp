@@ -11,6 +11,7 @@
 
 #include "model/CActions.h"
 #include "platform/BlockingSocket.h"
+#include "platform/DesktopOpen.h"
 
 struct CActionRunner::Shared {
   std::mutex mutex;
@@ -41,7 +42,7 @@ void PostFailure(const std::shared_ptr<Shared>& pShared, const IActionRunner::Fa
 QString LocalFailure(const CActions& actions, std::uint32_t nAction)
 {
   if (nAction == ACTION_MEDIA)
-    return QStringLiteral("Unable to open %1").arg(actions.m_strMediaFile);
+    return platform::NoOpenerText(actions.m_strMediaFile);
   return QStringLiteral("Unable to start %1").arg(actions.m_strProgram);
 }
 }  // namespace

@@ -456,6 +456,9 @@ void CMainFrame::OnActivationRequest()
   ActivateFrame(-1);
   raise();
   activateWindow();
+  // A second start while an alarm rings leads to its notice, not to a
+  // window its modal loop holds.
+  CAlarmDlg::BringOpenNoticeToFront();
 }
 
 void CMainFrame::changeEvent(QEvent* pEvent)

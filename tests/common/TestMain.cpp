@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "platform/BlockingSocket.h"
+#include "platform/StopRequest.h"
+
 namespace testenv {
 void SetTempHome(const QString& home);
 }
@@ -27,6 +30,9 @@ class FreshHome : public ::testing::EmptyTestEventListener {
       QDir().mkpath(dir.path());
     }
     chmod(QFile::encodeName(m_home + QStringLiteral("/run")).constData(), 0700);
+    // A test that ended the program (Exit, a stop signal) leaves no stop behind.
+    platform::ResetStopRequest();
+    platform::ResetBlockingCallsCancel();
   }
 
  private:
