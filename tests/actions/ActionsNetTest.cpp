@@ -25,13 +25,21 @@ class ActionsNet : public ::testing::Test {
     LoadSettings(values);
     values.m_strSMTPServer = QStringLiteral("127.0.0.1");
     SaveSettings(values);
-    ActionsNetConfig().nSmtpWatchdogMs = 300;
+    ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(300);
     ActionsNetConfig().nHttpTimeoutMs = 5000;
   }
   void TearDown() override
   {
     ActionsNetConfig() = CActionsNetConfig();
     platform::SetAddressTableSource({});
+  }
+
+  static void UseSmtpPort(std::uint16_t nPort)
+  {
+    CAlarmRegValues values;
+    LoadSettings(values);
+    values.m_nSMTPPort = nPort;
+    SaveSettings(values);
   }
 
   static CActions EmailAction()
@@ -62,7 +70,7 @@ class ActionsNet : public ::testing::Test {
 TEST_F(ActionsNet, DeliveredEmailShowsNothing)
 {
   ScriptedServer server(Upto("250 ok\r\n"));
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_TRUE(actions.SendEmail(strError));
@@ -78,7 +86,7 @@ TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
                          ScriptedServer::Send("250 ok\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("550 no such user\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("221 bye\r\n")});
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
@@ -88,11 +96,12 @@ TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
 
 TEST_F(ActionsNet, NoServerGivesTheConnectText)
 {
-  ActionsNetConfig().nSmtpPort = netpeers::ClosedPort();
+  UseSmtpPort(netpeers::ClosedPort());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
-  EXPECT_EQ(strError, QStringLiteral("Unable to connect to SMTP socket."));
+  EXPECT_TRUE(strError.startsWith(QStringLiteral("Unable to connect to the SMTP server 127.0.0.1")))
+      << strError.toStdString();
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -100,12 +109,12 @@ TEST_F(ActionsNet, SilentServerIsAFailureThatSaysSo)
 {
   ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("250 hello\r\n")});
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
-  EXPECT_EQ(strError, QStringLiteral("The mail server 127.0.0.1 stopped answering before it "
-                                     "accepted the message."));
+  EXPECT_EQ(strError,
+            QStringLiteral("The SMTP server 127.0.0.1 did not answer MAIL FROM in time."));
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -141,7 +150,7 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
   QString strError;
   EXPECT_TRUE(actions.PostToWeb(strError));
   const QJsonObject post = QJsonDocument::fromJson(peer.ReadLine(5000).mid(5)).object();
-  EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/alarm"));
+  EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/Alarm"));
   EXPECT_EQ(QByteArray::fromHex(post[QLatin1String("body")].toString().toLatin1()),
             QByteArray("who=me&when=now"));
 

@@ -50,7 +50,8 @@ class SmtpPeer : public ::testing::Test {
 
   QJsonObject Deliver(const CMsg& msg)
   {
-    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), m_peer.Port(), 5000);
+    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), m_peer.Port(),
+                         CSMTPTimeouts::All(5000));
     EXPECT_TRUE(conn.Init());
     EXPECT_EQ(conn.SendMessage(msg), 1) << conn.GetError().toStdString();
     EXPECT_TRUE(conn.GetError().startsWith(QStringLiteral("250"))) << conn.GetError().toStdString();
@@ -76,12 +77,12 @@ TEST_F(SmtpPeer, OneRecipientWithEmptyNamesAndDotStuffedBody)
   const QJsonObject rec = Deliver(msg);
   // The empty reverse path, as the server writes it.
   EXPECT_EQ(rec[QStringLiteral("from")].toString(), QStringLiteral("<>"));
-  EXPECT_EQ(rec[QStringLiteral("helo")].toString(), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(rec[QStringLiteral("helo")].toString(), CSMTPSocket::LocalDomain());
   EXPECT_EQ(rec[QStringLiteral("rcpt")].toArray(), QJsonArray{QStringLiteral("to@example.com")});
 
   const QStringList lines = Lines(rec[QStringLiteral("data")].toString());
   ASSERT_GE(lines.size(), 10);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Message-ID: 0305126140709.")));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Message-ID: <0305126140709.")));
   EXPECT_EQ(lines[1], QStringLiteral("Date: Thu, 05 Mar 2026 14:07:09 +0000"));
   EXPECT_EQ(lines[2], QStringLiteral("From:  <>"));
   EXPECT_EQ(lines[3], QStringLiteral("Subject: "));
