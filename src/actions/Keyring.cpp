@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 const QString kService = QStringLiteral("Ringlox Pro");
@@ -29,27 +31,55 @@ bool OnAppThread(const std::function<void()>& fn)
   return true;
 }
 
-KeyringResult Run(QKeychain::Job& job, QString& strError)
+// A keyring that does not answer must not hold a send for ever.
+constexpr int kKeyringWaitMs = 30000;
+
+struct Outcome {
+  KeyringResult result = KeyringResult::Failed;
+  QString strError = QStringLiteral("The keyring did not answer.");
+  QString strPassword;
+};
+
+// Runs the job (which deletes itself once finished) in a local loop.
+Outcome Run(QKeychain::Job* pJob)
 {
-  job.setAutoDelete(false);
-  job.setInsecureFallback(false);
+  auto outcome = std::make_shared<Outcome>();
+  pJob->setAutoDelete(true);
+  pJob->setInsecureFallback(false);
   QEventLoop loop;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-  job.start();
+  QObject::connect(pJob, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* j) {
+    switch (j->error()) {
+      case QKeychain::NoError:
+        outcome->result = KeyringResult::Ok;
+        if (auto* r = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+          outcome->strPassword = r->textData();
+        break;
+      case QKeychain::EntryNotFound:
+        outcome->result = KeyringResult::NotFound;
+        break;
+      case QKeychain::NoBackendAvailable:
+      case QKeychain::NotImplemented:
+        outcome->result = KeyringResult::NoKeyring;
+        outcome->strError = j->errorString();
+        break;
+      default:
+        outcome->result = KeyringResult::Failed;
+        outcome->strError = j->errorString();
+        break;
+    }
+    loop.quit();
+  });
+  QTimer::singleShot(kKeyringWaitMs, &loop, &QEventLoop::quit);
+  pJob->start();
   loop.exec(QEventLoop::ExcludeUserInputEvents);
-  switch (job.error()) {
-    case QKeychain::NoError:
-      return KeyringResult::Ok;
-    case QKeychain::EntryNotFound:
-      return KeyringResult::NotFound;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-      strError = job.errorString();
-      return KeyringResult::NoKeyring;
-    default:
-      strError = job.errorString();
-      return KeyringResult::Failed;
-  }
+  return *outcome;
+}
+
+KeyringResult Finish(const Outcome& o, QString& strError)
+{
+  if (o.result != KeyringResult::Ok && o.result != KeyringResult::NotFound)
+    strError = o.strError;
+  return o.result;
 }
 
 QMutex g_sessionMutex;
@@ -66,11 +96,12 @@ KeyringResult ReadSmtpPassword(const QString& strUser, const QString& strServer,
   KeyringResult result = KeyringResult::NoKeyring;
   strError = QStringLiteral("No keyring is available.");
   OnAppThread([&] {
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(Key(strUser, strServer));
-    result = Run(job, strError);
+    auto* pJob = new QKeychain::ReadPasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    const Outcome o = Run(pJob);
+    result = Finish(o, strError);
     if (result == KeyringResult::Ok)
-      strPassword = job.textData();
+      strPassword = o.strPassword;
   });
   return result;
 }
@@ -81,10 +112,10 @@ KeyringResult WriteSmtpPassword(const QString& strUser, const QString& strServer
   KeyringResult result = KeyringResult::NoKeyring;
   strError = QStringLiteral("No keyring is available.");
   OnAppThread([&] {
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(Key(strUser, strServer));
-    job.setTextData(strPassword);
-    result = Run(job, strError);
+    auto* pJob = new QKeychain::WritePasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    pJob->setTextData(strPassword);
+    result = Finish(Run(pJob), strError);
   });
   return result;
 }
@@ -95,9 +126,9 @@ KeyringResult DeleteSmtpPassword(const QString& strUser, const QString& strServe
   KeyringResult result = KeyringResult::NoKeyring;
   strError = QStringLiteral("No keyring is available.");
   OnAppThread([&] {
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(Key(strUser, strServer));
-    result = Run(job, strError);
+    auto* pJob = new QKeychain::DeletePasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    result = Finish(Run(pJob), strError);
   });
   return result;
 }
