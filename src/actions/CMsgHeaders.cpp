@@ -36,7 +36,7 @@ QString EncodeWords(const QString& text)
 {
   if (IsAscii(text))
     return text;
-  constexpr qsizetype kMaxBytes = 45;  // 60 characters of base64
+  constexpr qsizetype kMaxBytes = 39;  // 52 characters of base64, a line of 78 with "Subject: "
   QStringList words;
   QByteArray chunk;
   for (qsizetype i = 0; i < text.size();) {
