@@ -351,3 +351,68 @@ TEST_F(AddressTable, SystemTableIsAscendingAndHoldsTheLoopback)
   ASSERT_TRUE(raw.has_value());
   EXPECT_TRUE(std::is_sorted(raw->begin(), raw->end()));
 }
+
+namespace {
+// HTTPS: the recording server wrapped in TLS, its certificate from a CA made
+// for the test and trusted through SSL_CERT_FILE.
+class HttpsPeer : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    QString why;
+    if (!m_ca.Make(why) ||
+        !m_ca.Issue(QStringLiteral("good"), QStringLiteral("localhost"), false, why) ||
+        !m_ca.Issue(QStringLiteral("self"), QStringLiteral("localhost"), true, why))
+      GTEST_SKIP() << "test certificates could not be made: " << why.toStdString();
+    m_env = std::make_unique<netpeers::ScopedEnv>("SSL_CERT_FILE", m_ca.CaFile().toLocal8Bit());
+  }
+
+  bool Start(netpeers::PythonPeer& peer, const char* pszCert, std::string& strWhy)
+  {
+    QString why;
+    const QString base = m_ca.Path(QString::fromLatin1(pszCert));
+    if (peer.Start(kHttpRecorder, {QStringLiteral("tls"), base + ".pem", base + ".key"}, why))
+      return true;
+    strWhy = "Python HTTPS peer could not start: " + why.toStdString();
+    return false;
+  }
+
+  netpeers::TestCa m_ca;
+  std::unique_ptr<netpeers::ScopedEnv> m_env;
+};
+}  // namespace
+
+TEST_F(HttpsPeer, FormArrivesOverVerifiedTls)
+{
+  netpeers::PythonPeer peer;
+  std::string why;
+  if (!Start(peer, "good", why))
+    GTEST_SKIP() << why;
+  QString response;
+  EXPECT_EQ(HttpRequest(QStringLiteral("https://localhost:%1/Hook?Id=7").arg(peer.Port()),
+                        QStringLiteral("a=1&b=%C3%A9"), response, 80, 10000),
+            0)
+      << response.toStdString();
+  const QByteArray line = peer.ReadLine(5000);
+  ASSERT_TRUE(line.startsWith("POST ")) << line.constData();
+  const QJsonObject post = QJsonDocument::fromJson(line.mid(5)).object();
+  EXPECT_EQ(Str(post, "path"), QStringLiteral("/Hook?Id=7"));
+  EXPECT_EQ(QByteArray::fromHex(Str(post, "body").toLatin1()), QByteArray("a=1&b=%C3%A9"));
+}
+
+TEST_F(HttpsPeer, UntrustedCertificateFailsAndNothingIsPosted)
+{
+  netpeers::PythonPeer peer;
+  std::string why;
+  if (!Start(peer, "self", why))
+    GTEST_SKIP() << why;
+  QString response;
+  EXPECT_EQ(HttpRequest(QStringLiteral("https://localhost:%1/hook").arg(peer.Port()),
+                        QStringLiteral("a=1"), response, 80, 10000),
+            -1);
+  EXPECT_TRUE(response.startsWith(
+      QStringLiteral("Unable to post to https://localhost:%1/hook: ").arg(peer.Port())))
+      << response.toStdString();
+  EXPECT_TRUE(response.contains(QLatin1String("self-signed"))) << response.toStdString();
+  EXPECT_TRUE(peer.ReadLine(300).isEmpty());
+}
