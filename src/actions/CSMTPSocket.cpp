@@ -188,7 +188,13 @@ void CSMTPSocket::ReadReply()
     const int n = Receive(m_szReceive, kReplySize - 1);
     if (n < 0) {
       const int nError = GetLastError();
-      m_replyEnd = nError == ECANCELED || nError == ETIMEDOUT ? ReplyEnd::Silent : ReplyEnd::Failed;
+      // A peer that closes with our command unread resets the connection.
+      if (nError == ECANCELED || nError == ETIMEDOUT)
+        m_replyEnd = ReplyEnd::Silent;
+      else if (nError == ECONNRESET || nError == EPIPE)
+        m_replyEnd = ReplyEnd::Closed;
+      else
+        m_replyEnd = ReplyEnd::Failed;
       return;
     }
     m_szReceive[n] = '\0';
