@@ -65,7 +65,7 @@ int CSMTPConnection::SendMessage(const CMsg& msg)
   m_pSocket->SetLogin(m_login);
   const int nConnect = m_pSocket->Connect(m_strServer, m_nPort);
   if (nConnect != 1) {
-    if (m_pSocket->IsOpen()) {
+    if (m_pSocket->IsOpen() && !m_pSocket->PeerGone()) {
       // A server that still listens is told goodbye; its answer changes nothing.
       const QString strError = m_pSocket->m_strLastReply;
       m_pSocket->StartStep(m_timeouts.nQuitMs);
@@ -77,9 +77,13 @@ int CSMTPConnection::SendMessage(const CMsg& msg)
     return nConnect < 0 ? nConnect : -1;
   }
   const int nResult = m_pSocket->SendMail(msg, m_bLogOpen ? &m_fileLog : nullptr);
-  m_pSocket->StartStep(m_timeouts.nQuitMs);
-  m_pSocket->SendLine("QUIT");
-  m_pSocket->ReadReply();
+  if (!m_pSocket->PeerGone()) {
+    const QString strDecisive = m_pSocket->m_strLastReply;
+    m_pSocket->StartStep(m_timeouts.nQuitMs);
+    m_pSocket->SendLine("QUIT");
+    m_pSocket->ReadReply();
+    m_pSocket->m_strLastReply = strDecisive;  // the QUIT reply decides nothing
+  }
   CloseSocket();
   return nResult;
 }

@@ -66,6 +66,9 @@ class CSMTPSocket : public platform::CBlockingSocket {
   static QString LocalDomain();
 
   void SetTimeouts(const CSMTPTimeouts& timeouts) { m_timeouts = timeouts; }
+  // The last reply did not come (silence, closed, broken): a QUIT would
+  // only wait in vain.
+  bool PeerGone() const { return m_replyEnd != ReplyEnd::Complete; }
   void SetLogin(const CSMTPLogin& login) { m_login = login; }
   // Starts the deadline of the next step.
   void StartStep(int nMilliseconds);
