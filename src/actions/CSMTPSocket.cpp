@@ -115,16 +115,8 @@ int CSMTPSocket::Connect(const QString& strHost, std::uint16_t nPort)
     return -1;
   }
   Log("Connected.\r\n");
-  if (m_login.nSecurity == SMTP_SECURITY_TLS) {
-    QString strWhy;
-    if (!StartTls(m_strServer, strWhy)) {
-      Close();  // nothing more on a connection that could not be secured
-      m_strLastReply =
-          QStringLiteral("The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
-              .arg(m_strServer, strWhy.endsWith(QLatin1Char('.')) ? strWhy : strWhy + '.');
-      return -1;
-    }
-  }
+  if (m_login.nSecurity == SMTP_SECURITY_TLS && !Secure())
+    return -1;
   ReadReply();
   const int nGreeting = GetReplyCode();
   if (m_replyEnd != ReplyEnd::Complete || nGreeting != 220) {
@@ -327,6 +319,18 @@ QString CSMTPSocket::ExtensionParams(const char* pszKeyword) const
   return QString();
 }
 
+bool CSMTPSocket::Secure()
+{
+  QString strWhy;
+  if (StartTls(m_strServer, strWhy))
+    return true;
+  Close();  // nothing more on a connection that could not be secured
+  m_strLastReply =
+      QStringLiteral("The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
+          .arg(m_strServer, strWhy.endsWith(QLatin1Char('.')) ? strWhy : strWhy + '.');
+  return false;
+}
+
 int CSMTPSocket::StartTlsStep()
 {
   if (!m_bEhlo || !HasExtension("STARTTLS")) {
@@ -349,14 +353,8 @@ int CSMTPSocket::StartTlsStep()
     return -1;
   }
   StartStep(m_timeouts.nGreetingMs);
-  QString strWhy;
-  if (!StartTls(m_strServer, strWhy)) {
-    Close();  // nothing more on a connection that could not be secured
-    m_strLastReply =
-        QStringLiteral("The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
-            .arg(m_strServer, strWhy.endsWith(QLatin1Char('.')) ? strWhy : strWhy + '.');
+  if (!Secure())
     return -1;
-  }
   // What the server said in clear text no longer counts (RFC 3207).
   if (!Hello())
     return -1;

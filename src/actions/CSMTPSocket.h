@@ -100,6 +100,8 @@ class CSMTPSocket : public platform::CBlockingSocket {
   bool Hello();
   bool HasExtension(const char* pszKeyword) const;
   QString ExtensionParams(const char* pszKeyword) const;
+  // The TLS handshake on the open connection; false with the text set.
+  bool Secure();
   int StartTlsStep();
   int LoginStep();
   bool SendData(const QByteArray& data);
