@@ -1,12 +1,17 @@
 // The e-mail and web actions: settings and the error texts they return.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "NetPeers.h"
 #include "actions/CActionsNet.h"
+#include "actions/Keyring.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/AddressTable.h"
@@ -158,4 +163,33 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
   EXPECT_FALSE(actions.PostToWeb(strError));
   EXPECT_FALSE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// Without a keyring the password is typed when asked for and kept for the
+// run; a cancelled prompt keeps nothing.
+TEST_F(ActionsNet, TypedPasswordIsKeptForTheRun)
+{
+  CAlarmRegValues values;
+  LoadSettings(values);
+  values.m_strSMTPUser = QStringLiteral("ann");
+  SaveSettings(values);
+  auto answer = [](const char* pszText, bool bAccept) {
+    QTimer::singleShot(0, [=] {
+      auto* pDlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(pDlg, nullptr);
+      EXPECT_EQ(pDlg->textEchoMode(), QLineEdit::Password);
+      pDlg->setTextValue(QString::fromLatin1(pszText));
+      bAccept ? pDlg->accept() : pDlg->reject();
+    });
+  };
+  QString strPassword;
+  answer("never kept", false);
+  EXPECT_FALSE(AskSmtpPassword(nullptr));
+  EXPECT_FALSE(
+      GetSessionSmtpPassword(QStringLiteral("ann"), QStringLiteral("127.0.0.1"), strPassword));
+  answer("typed one", true);
+  EXPECT_TRUE(AskSmtpPassword(nullptr));
+  ASSERT_TRUE(
+      GetSessionSmtpPassword(QStringLiteral("ann"), QStringLiteral("127.0.0.1"), strPassword));
+  EXPECT_EQ(strPassword, QStringLiteral("typed one"));
 }
