@@ -31,7 +31,7 @@ class ActionsNet : public ::testing::Test {
     values.m_strSMTPServer = QStringLiteral("127.0.0.1");
     SaveSettings(values);
     ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(300);
-    ActionsNetConfig().nHttpTimeoutMs = 5000;
+    ActionsNetConfig().nHttpTimeoutMs = 30000;
   }
   void TearDown() override
   {

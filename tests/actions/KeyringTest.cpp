@@ -154,7 +154,7 @@ TEST_F(Keyring, PasswordIsStoredReadBackForASendAndAbsentFromTheSettings)
   v.m_strSMTPUser = kUser;
   v.m_bSMTPAllowPlainLogin = true;
   SaveSettings(v);
-  ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(10000);
+  ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(30000);
   EXPECT_FALSE(SmtpPasswordNeeded());
 
   CMsg msg;

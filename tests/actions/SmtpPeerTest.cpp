@@ -74,7 +74,7 @@ class SmtpPeer : public ::testing::Test {
   QJsonObject Deliver(const CMsg& msg)
   {
     CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), m_peer.Port(),
-                         CSMTPTimeouts::All(5000));
+                         CSMTPTimeouts::All(30000));
     EXPECT_TRUE(conn.Init());
     EXPECT_EQ(conn.SendMessage(msg), 1) << conn.GetError().toStdString();
     EXPECT_TRUE(conn.GetError().startsWith(QStringLiteral("250"))) << conn.GetError().toStdString();

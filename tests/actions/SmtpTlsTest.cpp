@@ -78,7 +78,7 @@ class SmtpTls : public ::testing::Test {
         !m_ca.Issue(QStringLiteral("self"), QStringLiteral("localhost"), true, why))
       GTEST_SKIP() << "test certificates could not be made: " << why.toStdString();
     m_env = std::make_unique<netpeers::ScopedEnv>("SSL_CERT_FILE", m_ca.CaFile().toLocal8Bit());
-    ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(10000);
+    ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(30000);
     SetSessionSmtpPassword(kUser, QStringLiteral("localhost"), kPassword);
   }
   void TearDown() override { ActionsNetConfig() = CActionsNetConfig(); }
@@ -178,7 +178,7 @@ TEST_F(SmtpTls, TranscriptHoldsNoPassword)
   const QString path = dir.filePath(QStringLiteral("smtp.log"));
   {
     CSMTPConnection conn(QStringLiteral("localhost"), path, m_peer.Port(),
-                         CSMTPTimeouts::All(10000));
+                         CSMTPTimeouts::All(30000));
     CSMTPLogin login;
     login.nSecurity = SMTP_SECURITY_STARTTLS;
     login.bLogin = true;

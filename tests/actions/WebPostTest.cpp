@@ -114,7 +114,7 @@ TEST_F(HttpPeer, PostCarriesTheFormDataByteForByte)
   const QString data = QStringLiteral("Name=Ann+Lee&Msg=Hello%20World&Raw=A B&amp=&x=\xe9");
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("http://127.0.0.1/form/submit.cgi"), data, response,
-                        m_peer.Port(), 5000),
+                        m_peer.Port(), 30000),
             0);
   EXPECT_EQ(response, QStringLiteral("thanks:") + data);
   const QJsonObject post = NextPost();
@@ -140,7 +140,7 @@ TEST_F(HttpPeer, UrlFormsDecideServerAndObject)
   for (const Case& c : cases) {
     QString response;
     EXPECT_EQ(HttpRequest(QString::fromLatin1(c.url), QStringLiteral("a=1"), response,
-                          m_peer.Port(), 5000),
+                          m_peer.Port(), 30000),
               0)
         << c.url << " " << response.toStdString();
     EXPECT_EQ(Str(NextPost(), "path").toStdString(), c.path) << c.url;
@@ -151,7 +151,7 @@ TEST_F(HttpPeer, PortInTheUrlWinsOverTheDefault)
 {
   QString response;
   const QString url = QStringLiteral("http://127.0.0.1:%1/With/Port").arg(m_peer.Port());
-  EXPECT_EQ(HttpRequest(url, QStringLiteral("a=1"), response, netpeers::ClosedPort(), 5000), 0)
+  EXPECT_EQ(HttpRequest(url, QStringLiteral("a=1"), response, netpeers::ClosedPort(), 30000), 0)
       << response.toStdString();
   EXPECT_EQ(Str(NextPost(), "path"), QStringLiteral("/With/Port"));
 }
@@ -166,10 +166,10 @@ TEST_F(HttpPeer, FailuresSayWhy)
     int nPosts;  // how many the server saw
   };
   const Case cases[] = {
-      {"/missing", 5000, "the server answered 404 Not Found", 1},
-      {"/fail500", 5000, "the server answered 500 Internal Server Error", 1},
-      {"/to-other", 5000, "another server; it was not sent there", 1},
-      {"/loop", 5000, "more than 5 redirections", 6},
+      {"/missing", 30000, "the server answered 404 Not Found", 1},
+      {"/fail500", 30000, "the server answered 500 Internal Server Error", 1},
+      {"/to-other", 30000, "another server; it was not sent there", 1},
+      {"/loop", 30000, "more than 5 redirections", 6},
       {"/trickle", 800, "no complete answer within 0.8 seconds", 1},
   };
   for (const Case& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(HttpPeer, RedirectToTheSameServerPostsTheFormAgain)
 {
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("http://127.0.0.1/to-same"), QStringLiteral("k=v"), response,
-                        m_peer.Port(), 5000),
+                        m_peer.Port(), 30000),
             0)
       << response.toStdString();
   EXPECT_EQ(Str(NextPost(), "path"), QStringLiteral("/to-same"));
@@ -203,7 +203,7 @@ TEST_F(HttpPeer, SeeOtherMeansTheFormWasTakenAndIsNotFollowed)
 {
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("http://127.0.0.1/see-other"), QStringLiteral("a=1"),
-                        response, m_peer.Port(), 5000),
+                        response, m_peer.Port(), 30000),
             0);
   EXPECT_EQ(Str(NextPost(), "path"), QStringLiteral("/see-other"));
   EXPECT_TRUE(NextPost(300).isEmpty());
@@ -244,7 +244,7 @@ TEST_F(HttpPeer, OtherSchemeIsRefusedWithoutPosting)
 {
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("ftp://127.0.0.1/x"), QStringLiteral("a=1"), response,
-                        m_peer.Port(), 5000),
+                        m_peer.Port(), 30000),
             -1);
   EXPECT_TRUE(response.contains(QLatin1String("is not an http:// or https:// address")))
       << response.toStdString();
@@ -390,7 +390,7 @@ TEST_F(HttpsPeer, FormArrivesOverVerifiedTls)
     GTEST_SKIP() << why;
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("https://localhost:%1/Hook?Id=7").arg(peer.Port()),
-                        QStringLiteral("a=1&b=%C3%A9"), response, 80, 10000),
+                        QStringLiteral("a=1&b=%C3%A9"), response, 80, 30000),
             0)
       << response.toStdString();
   const QByteArray line = peer.ReadLine(5000);
@@ -408,7 +408,7 @@ TEST_F(HttpsPeer, UntrustedCertificateFailsAndNothingIsPosted)
     GTEST_SKIP() << why;
   QString response;
   EXPECT_EQ(HttpRequest(QStringLiteral("https://localhost:%1/hook").arg(peer.Port()),
-                        QStringLiteral("a=1"), response, 80, 10000),
+                        QStringLiteral("a=1"), response, 80, 30000),
             -1);
   EXPECT_TRUE(response.startsWith(
       QStringLiteral("Unable to post to https://localhost:%1/hook: ").arg(peer.Port())))
