@@ -29,6 +29,21 @@ const DlgControl kGeneralControls[] = {
     {IDC_GEN_TRAYICON, DLG_CHECKBOX, "Show icon in the &panel", 14, 160, 104, 10, DLGS_GROUP, 0},
     {IDC_GEN_NOTIFICATIONS, DLG_CHECKBOX, "Desktop no&tifications", 124, 160, 100, 10, 0, 0},
     {IDC_GEN_AUTOSTART, DLG_CHECKBOX, "Start Ringlox Pro when I log in", 14, 174, 210, 10, 0, 0},
+    {IDC_STATIC, DLG_GROUPBOX, "Mail server", 7, 196, 222, 90, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "P&ort:", 14, 210, 30, 9, 0, 0},
+    {IDC_GEN_SMTPPORT, DLG_EDIT, nullptr, 46, 208, 32, 13, DLGS_NUMBER | DLGS_BORDER | DLGS_GROUP,
+     0},
+    {IDC_STATIC, DLG_STATIC, "Sec&urity:", 90, 210, 36, 9, 0, 0},
+    {IDC_GEN_SMTPSECURITY, DLG_COMBO_LIST, nullptr, 128, 208, 94, 60, DLGS_GROUP, 0},
+    {IDC_GEN_SMTPLOGIN, DLG_CHECKBOX, "My server requires a &login", 14, 226, 200, 10, DLGS_GROUP,
+     0},
+    {IDC_STATIC, DLG_STATIC, "User na&me:", 14, 242, 48, 9, 0, 0},
+    {IDC_GEN_SMTPUSER, DLG_EDIT, nullptr, 64, 240, 158, 13, DLGS_BORDER | DLGS_GROUP, 0},
+    {IDC_STATIC, DLG_STATIC, "Pass&word:", 14, 258, 48, 9, 0, 0},
+    {IDC_GEN_SMTPPASSWORD, DLG_EDIT, nullptr, 64, 256, 158, 13,
+     DLGS_BORDER | DLGS_PASSWORD | DLGS_GROUP, 0},
+    {IDC_GEN_SMTPPLAINLOGIN, DLG_CHECKBOX, "Allow login without &encryption", 14, 273, 200, 10,
+     DLGS_GROUP, 0},
 };
 
 const DlgControl kDateControls[] = {
@@ -91,7 +106,7 @@ constexpr DlgTemplate Make(int nId, const char* pszTitle, short cx, short cy,
 }  // namespace
 
 const DlgTemplate g_dlgOptionsGeneral =
-    Make(IDD_OPTIONS_GENERAL, "General", 236, 196, kGeneralControls);
+    Make(IDD_OPTIONS_GENERAL, "General", 236, 292, kGeneralControls);
 const DlgTemplate g_dlgOptionsDate = Make(IDD_OPTIONS_DATE, "Date", 236, 150, kDateControls);
 const DlgTemplate g_dlgOptionsTime = Make(IDD_OPTIONS_TIME, "Time", 236, 150, kTimeControls);
 const DlgTemplate g_dlgOptionsClock = Make(IDD_OPTIONS_CLOCK, "Clock", 236, 150, kClockControls);

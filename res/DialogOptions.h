@@ -24,6 +24,12 @@ enum : int {
   IDC_GEN_TRAYICON = 1301,       // TrayIcon
   IDC_GEN_NOTIFICATIONS = 1302,  // Notifications
   IDC_GEN_AUTOSTART = 1303,      // the autostart entry exists
+  IDC_GEN_SMTPPORT = 1183,
+  IDC_GEN_SMTPSECURITY = 1184,  // index = SMTPSecurity
+  IDC_GEN_SMTPLOGIN = 1185,
+  IDC_GEN_SMTPUSER = 1186,
+  IDC_GEN_SMTPPASSWORD = 1187,
+  IDC_GEN_SMTPPLAINLOGIN = 1188,
 
   IDD_OPTIONS_DATE = 146,
   IDC_DATE_LONG = 1043,  // first of the group; index = DateFormat

@@ -1,8 +1,38 @@
 // The e-mail and web actions of an action set.
 #include "actions/CActionsNet.h"
 
+#include "actions/Keyring.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
+
+namespace {
+// The password of the configured login: typed during this run, else from
+// the keyring. False with the reason.
+bool FindPassword(const CAlarmRegValues& values, QString& strPassword, QString& strError)
+{
+  if (GetSessionSmtpPassword(values.m_strSMTPUser, values.m_strSMTPServer, strPassword))
+    return true;
+  QString strWhy;
+  switch (ReadSmtpPassword(values.m_strSMTPUser, values.m_strSMTPServer, strPassword, strWhy)) {
+    case KeyringResult::Ok:
+      return true;
+    case KeyringResult::NotFound:
+      strError = QStringLiteral(
+                     "No password is stored for the login %1 on the SMTP server %2. Enter it "
+                     "in the Options, on the page with the mail server.")
+                     .arg(values.m_strSMTPUser, values.m_strSMTPServer);
+      return false;
+    case KeyringResult::NoKeyring:
+    case KeyringResult::Failed:
+      break;
+  }
+  strError = QStringLiteral(
+                 "The password for the login %1 on the SMTP server %2 cannot be read: no keyring "
+                 "is available (%3). It must be typed when asked for.")
+                 .arg(values.m_strSMTPUser, values.m_strSMTPServer, strWhy);
+  return false;
+}
+}  // namespace
 
 CActionsNetConfig& ActionsNetConfig()
 {
@@ -10,21 +40,43 @@ CActionsNetConfig& ActionsNetConfig()
   return config;
 }
 
+bool SmtpPasswordNeeded()
+{
+  CAlarmRegValues values;
+  LoadSettings(values);
+  if (!values.m_bSMTPLogin)
+    return false;
+  QString strPassword;
+  QString strError;
+  return !FindPassword(values, strPassword, strError);
+}
+
 bool CActions::SendEmail(QString& strError) const
 {
   CAlarmRegValues values;
   LoadSettings(values);
-  const CActionsNetConfig& config = ActionsNetConfig();
-  CSMTPConnection conn(values.m_strSMTPServer, QString(), config.nSmtpPort, config.nSmtpWatchdogMs);
-  // Only a whole exchange (the final "." accepted) counts as sent; a peer
-  // that falls silent or closes on the way answers nothing, and that is a
-  // failure too.
+  if (values.m_nSMTPPort < 1 || values.m_nSMTPPort > 65535) {
+    strError = QStringLiteral("The SMTP port %1 is not a port number.").arg(values.m_nSMTPPort);
+    return false;
+  }
+  CSMTPLogin login;
+  login.nSecurity = values.m_nSMTPSecurity;
+  if (login.nSecurity < SMTP_SECURITY_NONE || login.nSecurity > SMTP_SECURITY_TLS)
+    login.nSecurity = SMTP_SECURITY_NONE;
+  login.bLogin = values.m_bSMTPLogin;
+  login.strUser = values.m_strSMTPUser;
+  login.bAllowPlainLogin = values.m_bSMTPAllowPlainLogin;
+  if (login.bLogin && !FindPassword(values, login.strPassword, strError))
+    return false;
+
+  CSMTPConnection conn(values.m_strSMTPServer, QString(),
+                       static_cast<std::uint16_t>(values.m_nSMTPPort),
+                       ActionsNetConfig().smtpTimeouts);
+  conn.SetLogin(login);
   if (!conn.Init() || conn.SendMessage(m_msg) != 1) {
-    strError = conn.GetError().trimmed().isEmpty()
-                   ? QStringLiteral("The mail server %1 stopped answering before it accepted "
-                                    "the message.")
-                         .arg(values.m_strSMTPServer)
-                   : conn.GetError();
+    strError = conn.GetError();
+    if (strError.isEmpty())
+      strError = QStringLiteral("The message was not sent.");
     return false;
   }
   return true;

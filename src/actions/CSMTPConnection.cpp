@@ -3,8 +3,8 @@
 #include "model/CMsg.h"
 
 CSMTPConnection::CSMTPConnection(const QString& strServer, const QString& strLogFile,
-                                 std::uint16_t nPort, int nWatchdogMs)
-    : m_strLogFile(strLogFile), m_strServer(strServer), m_nPort(nPort), m_nWatchdogMs(nWatchdogMs)
+                                 std::uint16_t nPort, const CSMTPTimeouts& timeouts)
+    : m_strLogFile(strLogFile), m_strServer(strServer), m_nPort(nPort), m_timeouts(timeouts)
 {
 }
 
@@ -61,17 +61,29 @@ int CSMTPConnection::SendMessage(const CMsg& msg)
     SetError(QStringLiteral("Unable to create socket connection."));
     return -1;
   }
-  m_pSocket->StartTimer(m_nWatchdogMs);
-  if (m_pSocket->Connect(m_strServer, m_nPort) == -1) {
-    SetError(QStringLiteral("Unable to connect to SMTP socket."));
-    m_pSocket->StopTimer();
+  m_pSocket->SetTimeouts(m_timeouts);
+  m_pSocket->SetLogin(m_login);
+  const int nConnect = m_pSocket->Connect(m_strServer, m_nPort);
+  if (nConnect != 1) {
+    if (m_pSocket->IsOpen() && !m_pSocket->PeerGone()) {
+      // A server that still listens is told goodbye; its answer changes nothing.
+      const QString strError = m_pSocket->m_strLastReply;
+      m_pSocket->StartStep(m_timeouts.nQuitMs);
+      m_pSocket->SendLine("QUIT");
+      m_pSocket->ReadReply();
+      m_pSocket->m_strLastReply = strError;
+    }
     CloseSocket();
-    return -1;
+    return nConnect < 0 ? nConnect : -1;
   }
   const int nResult = m_pSocket->SendMail(msg, m_bLogOpen ? &m_fileLog : nullptr);
-  m_pSocket->SendLine("QUIT");
-  m_pSocket->ReadReply();
-  m_pSocket->StopTimer();
+  if (!m_pSocket->PeerGone()) {
+    const QString strDecisive = m_pSocket->m_strLastReply;
+    m_pSocket->StartStep(m_timeouts.nQuitMs);
+    m_pSocket->SendLine("QUIT");
+    m_pSocket->ReadReply();
+    m_pSocket->m_strLastReply = strDecisive;  // the QUIT reply decides nothing
+  }
   CloseSocket();
   return nResult;
 }

@@ -14,16 +14,15 @@ class CSMTPConnection {
  public:
   static constexpr std::uint16_t kDefaultPort = 25;
 
-  // nPort and nWatchdogMs exist so tests can use loopback servers and a
-  // short watchdog; the program always uses the defaults.
   CSMTPConnection(const QString& strServer, const QString& strLogFile,
-                  std::uint16_t nPort = kDefaultPort,
-                  int nWatchdogMs = CSMTPSocket::kDefaultWatchdogMs);
+                  std::uint16_t nPort = kDefaultPort, const CSMTPTimeouts& timeouts = {});
   ~CSMTPConnection();
   CSMTPConnection(const CSMTPConnection&) = delete;
   CSMTPConnection& operator=(const CSMTPConnection&) = delete;
 
   bool Init();
+  // Encryption and login for the next exchange; none by default.
+  void SetLogin(const CSMTPLogin& login) { m_login = login; }
   int SendMessage(const CMsg& msg);
   QString GetError() const;
   void SetError(const QString& strError);
@@ -38,5 +37,6 @@ class CSMTPConnection {
 
  private:
   std::uint16_t m_nPort;
-  int m_nWatchdogMs;
+  CSMTPTimeouts m_timeouts;
+  CSMTPLogin m_login;
 };

@@ -1,8 +1,11 @@
 #include "actions/CSMTPSocket.h"
 
+#include <unistd.h>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <algorithm>
-#include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +13,10 @@
 #include "model/CMsg.h"
 
 namespace {
-std::atomic<int> g_nNextTimerId{1};
+// A server that sends this much without a line end is not speaking SMTP.
+constexpr qsizetype kMaxLine = 64 * 1024;
+// The message goes out in pieces of this size, each with its own deadline.
+constexpr qsizetype kBlockSize = 64 * 1024;
 
 bool HasLineBreak(const QString& s)
 {
@@ -34,6 +40,30 @@ bool ExtraHeadersSafe(const QString& s)
   }
   return true;
 }
+
+// Angle brackets, blanks and control characters would change the command
+// an address is put into.
+bool AddressAllowed(const QString& s)
+{
+  for (const QChar c : s) {
+    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c.isSpace() || c.unicode() < 0x20 ||
+        c.unicode() == 0x7F)
+      return false;
+  }
+  return true;
+}
+
+bool IsContinuation(const QByteArray& line)
+{
+  return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+         std::isdigit(static_cast<unsigned char>(line[1])) &&
+         std::isdigit(static_cast<unsigned char>(line[2])) && line[3] == '-';
+}
+
+QString Trimmed(const QString& reply)
+{
+  return reply.trimmed().replace(QLatin1String("\r\n"), QLatin1String(" "));
+}
 }  // namespace
 
 CSMTPSocket::CSMTPSocket(const QString& strServer) : m_strServer(strServer) {}
@@ -44,22 +74,71 @@ void CSMTPSocket::Log(const QByteArray& text)
     m_pLog->write(text);
 }
 
+QString CSMTPSocket::LocalDomain()
+{
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0 || !host[0])
+    return QStringLiteral("localhost");
+  const QString name = QString::fromLatin1(host);
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$"));
+  return re.match(name).hasMatch() ? name : QStringLiteral("localhost");
+}
+
+void CSMTPSocket::StartStep(int nMilliseconds)
+{
+  m_bDeadline = nMilliseconds > 0;
+  m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nMilliseconds);
+}
+
+bool CSMTPSocket::OnMessagePending()
+{
+  if (m_bDeadline && std::chrono::steady_clock::now() >= m_deadline) {
+    Log("Canceling Blocking Call!!\r\n");
+    CancelBlockingCall();
+    return false;
+  }
+  return CBlockingSocket::OnMessagePending();
+}
+
 int CSMTPSocket::Connect(const QString& strHost, std::uint16_t nPort)
 {
   Log("Connecting to " + strHost.toUtf8() + "...\r\n");
+  StartStep(m_timeouts.nGreetingMs);
   if (!ConnectTo(strHost, nPort)) {
     Log("Unable to Connect to " + strHost.toUtf8() + "...\r\n");
+    const int nError = GetLastError();
+    m_strLastReply = QStringLiteral("Unable to connect to the SMTP server %1 on port %2: %3.")
+                         .arg(strHost)
+                         .arg(nPort)
+                         .arg(nError == ECANCELED ? QStringLiteral("no answer in time")
+                                                  : QString::fromLocal8Bit(strerror(nError)));
     return -1;
   }
   Log("Connected.\r\n");
-  ReadReply();
-  if (GetReplyCode() != 220)
+  if (m_login.nSecurity == SMTP_SECURITY_TLS && !Secure())
     return -1;
-  SendLine("HELO " + m_strServer.toUtf8());
   ReadReply();
-  const int nCode = GetReplyCode();
-  if (nCode != 250)
-    return Fail(nCode);
+  const int nGreeting = GetReplyCode();
+  if (m_replyEnd != ReplyEnd::Complete || nGreeting != 220) {
+    if (m_replyEnd == ReplyEnd::Complete && nGreeting != 0)
+      m_strLastReply = QStringLiteral("The SMTP server %1 refused the connection: %2")
+                           .arg(m_strServer, Trimmed(m_strLastReply));
+    else
+      DescribeFailure(QStringLiteral("the greeting"), nGreeting);
+    return -1;
+  }
+  if (!Hello())
+    return -1;
+  if (m_login.nSecurity == SMTP_SECURITY_STARTTLS) {
+    const int n = StartTlsStep();
+    if (n != 1)
+      return n;
+  }
+  if (m_login.bLogin) {
+    const int n = LoginStep();
+    if (n != 1)
+      return n;
+  }
   return 1;
 }
 
@@ -79,26 +158,46 @@ int CSMTPSocket::SendLine(const QByteArray& text)
 
 void CSMTPSocket::ReadReply()
 {
+  m_szReply.clear();
+  m_replyEnd = ReplyEnd::Complete;
   for (;;) {
-    const int n = Receive(m_szReceive, kReplySize - 1);
-    if (n < 0)
-      return;
-    m_szReceive[n] = '\0';
-    const QByteArray chunk(m_szReceive);  // up to the terminator, as text
-    Log("Received: " + chunk + "(" + QByteArray::number(n) + ")\r\n");
-    if (m_bNewReply)
-      m_szReply = chunk;
-    else
-      m_szReply += chunk;
-    // Keep the end of an over-long reply: its code is on the last line.
-    if (m_szReply.size() > kReplySize - 1)
-      m_szReply = m_szReply.right(kReplySize - 1);
-    if (n > 0 && m_szReceive[n - 1] != '\n') {
-      m_bNewReply = false;
-      continue;
+    qsizetype nl;
+    while ((nl = m_pending.indexOf('\n')) >= 0) {
+      const QByteArray line = m_pending.left(nl + 1);
+      m_pending.remove(0, nl + 1);
+      m_szReply += line;
+      // Keep the end of an over-long reply: its code is on the last line.
+      if (m_szReply.size() > kReplySize - 1)
+        m_szReply = m_szReply.right(kReplySize - 1);
+      if (!IsContinuation(line))
+        return;
     }
-    m_bNewReply = true;
-    return;
+    if (m_pending.size() > kMaxLine) {
+      m_szReply = m_pending.left(kReplySize - 1);
+      m_pending.clear();
+      return;
+    }
+    const int n = Receive(m_szReceive, kReplySize - 1);
+    if (n < 0) {
+      const int nError = GetLastError();
+      // A peer that closes with our command unread resets the connection.
+      if (nError == ECANCELED || nError == ETIMEDOUT)
+        m_replyEnd = ReplyEnd::Silent;
+      else if (nError == ECONNRESET || nError == EPIPE)
+        m_replyEnd = ReplyEnd::Closed;
+      else
+        m_replyEnd = ReplyEnd::Failed;
+      return;
+    }
+    m_szReceive[n] = '\0';
+    Log("Received: " + QByteArray(m_szReceive, n) + "(" + QByteArray::number(n) + ")\r\n");
+    if (n == 0) {
+      m_szReply += m_pending;
+      m_pending.clear();
+      m_replyEnd = ReplyEnd::Closed;
+      return;
+    }
+    m_pending.append(m_szReceive, n);
   }
 }
 
@@ -120,6 +219,207 @@ int CSMTPSocket::GetReplyCode()
   return nCode;
 }
 
+void CSMTPSocket::DescribeFailure(const QString& strWhat, int nCode)
+{
+  switch (m_replyEnd) {
+    case ReplyEnd::Silent:
+      m_strLastReply =
+          QStringLiteral("The SMTP server %1 did not answer %2 in time.").arg(m_strServer, strWhat);
+      return;
+    case ReplyEnd::Closed:
+      m_strLastReply = QStringLiteral("The SMTP server %1 closed the connection at %2.")
+                           .arg(m_strServer, strWhat);
+      return;
+    case ReplyEnd::Failed:
+      m_strLastReply =
+          QStringLiteral("The connection to the SMTP server %1 failed at %2: %3.")
+              .arg(m_strServer, strWhat, QString::fromLocal8Bit(strerror(GetLastError())));
+      return;
+    case ReplyEnd::Complete:
+      break;
+  }
+  if (nCode < 100 || nCode > 599)
+    m_strLastReply = QStringLiteral("The SMTP server %1 gave an unexpected reply to %2: %3")
+                         .arg(m_strServer, strWhat, Trimmed(m_strLastReply));
+  // A refusal keeps the server's own reply as the text.
+}
+
+bool CSMTPSocket::Step(const QByteArray& line, const QString& strWhat, int nRequired,
+                       int nTimeoutMs, int& nCode, const QByteArray& logLine)
+{
+  nCode = 0;
+  StartStep(nTimeoutMs);
+  QIODevice* pLog = m_pLog;
+  if (!logLine.isEmpty())
+    m_pLog = nullptr;  // a secret is logged by its stand-in only
+  const int nSent = SendLine(line);
+  m_pLog = pLog;
+  if (nSent < 0) {
+    m_strLastReply = QStringLiteral("The connection to the SMTP server %1 was lost at %2.")
+                         .arg(m_strServer, strWhat);
+    return false;
+  }
+  if (!logLine.isEmpty())
+    Log("Sent: " + logLine + "\r\n\r\n");
+  ReadReply();
+  nCode = GetReplyCode();
+  if (m_replyEnd == ReplyEnd::Complete && nCode == nRequired)
+    return true;
+  DescribeFailure(strWhat, nCode);
+  if (m_replyEnd != ReplyEnd::Complete || nCode < 100 || nCode > 599)
+    nCode = 0;
+  return false;
+}
+
+bool CSMTPSocket::Hello()
+{
+  const QByteArray domain = LocalDomain().toLatin1();
+  int nCode = 0;
+  m_listExtensions.clear();
+  m_bEhlo = Step("EHLO " + domain, QStringLiteral("EHLO"), 250, m_timeouts.nGreetingMs, nCode);
+  if (m_bEhlo) {
+    QStringList lines = m_strLastReply.split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+      lines.removeFirst();  // the greeting line names the server
+    for (const QString& l : lines) m_listExtensions << l.mid(4).trimmed().toUpper();
+    return true;
+  }
+  if (nCode == 0)
+    return false;
+  // An older server: HELO, whose refusal has never stopped the exchange.
+  if (Step("HELO " + domain, QStringLiteral("HELO"), 250, m_timeouts.nGreetingMs, nCode))
+    return true;
+  if (nCode == 0)
+    return false;
+  if (m_login.nSecurity != SMTP_SECURITY_NONE || m_login.bLogin) {
+    m_strLastReply = QStringLiteral("The SMTP server %1 did not accept EHLO: %2")
+                         .arg(m_strServer, Trimmed(m_strLastReply));
+    return false;
+  }
+  return true;
+}
+
+bool CSMTPSocket::HasExtension(const char* pszKeyword) const
+{
+  const QString k = QString::fromLatin1(pszKeyword);
+  for (const QString& e : m_listExtensions) {
+    if (e == k || e.startsWith(k + QLatin1Char(' ')))
+      return true;
+  }
+  return false;
+}
+
+QString CSMTPSocket::ExtensionParams(const char* pszKeyword) const
+{
+  const QString k = QString::fromLatin1(pszKeyword) + QLatin1Char(' ');
+  for (const QString& e : m_listExtensions) {
+    if (e.startsWith(k))
+      return e.mid(k.size());
+  }
+  return QString();
+}
+
+bool CSMTPSocket::Secure()
+{
+  QString strWhy;
+  if (StartTls(m_strServer, strWhy))
+    return true;
+  Close();  // nothing more on a connection that could not be secured
+  m_strLastReply =
+      QStringLiteral("The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
+          .arg(m_strServer, strWhy.endsWith(QLatin1Char('.')) ? strWhy : strWhy + '.');
+  return false;
+}
+
+int CSMTPSocket::StartTlsStep()
+{
+  if (!m_bEhlo || !HasExtension("STARTTLS")) {
+    m_strLastReply =
+        QStringLiteral(
+            "The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was "
+            "sent.")
+            .arg(m_strServer);
+    return -1;
+  }
+  int nCode = 0;
+  if (!Step("STARTTLS", QStringLiteral("STARTTLS"), 220, m_timeouts.nGreetingMs, nCode))
+    return nCode ? Fail(nCode) : -1;
+  // Bytes sent before the handshake could pose as replies inside it.
+  if (!m_pending.isEmpty()) {
+    m_strLastReply = QStringLiteral(
+                         "The SMTP server %1 sent data before the secure connection began. "
+                         "Nothing was sent.")
+                         .arg(m_strServer);
+    return -1;
+  }
+  StartStep(m_timeouts.nGreetingMs);
+  if (!Secure())
+    return -1;
+  // What the server said in clear text no longer counts (RFC 3207).
+  if (!Hello())
+    return -1;
+  if (!m_bEhlo) {
+    m_strLastReply =
+        QStringLiteral("The SMTP server %1 did not accept EHLO after STARTTLS.").arg(m_strServer);
+    return -1;
+  }
+  return 1;
+}
+
+int CSMTPSocket::LoginStep()
+{
+  if (!IsEncrypted() && !m_login.bAllowPlainLogin) {
+    m_strLastReply = QStringLiteral(
+                         "The password for the SMTP server %1 was not sent: the connection is "
+                         "not encrypted. Choose STARTTLS or TLS, or allow login without "
+                         "encryption.")
+                         .arg(m_strServer);
+    return -1;
+  }
+  const QStringList mechanisms =
+      ExtensionParams("AUTH").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QByteArray user = m_login.strUser.toUtf8();
+  const QByteArray password = m_login.strPassword.toUtf8();
+  int nCode = 0;
+  bool bOk = false;
+  if (mechanisms.contains(QLatin1String("PLAIN"))) {
+    const QByteArray token = (QByteArray(1, '\0') + user + '\0' + password).toBase64();
+    bOk = Step("AUTH PLAIN " + token, QStringLiteral("the login"), 235, m_timeouts.nGreetingMs,
+               nCode, "AUTH PLAIN ********");
+  } else if (mechanisms.contains(QLatin1String("LOGIN"))) {
+    bOk = Step("AUTH LOGIN", QStringLiteral("the login"), 334, m_timeouts.nGreetingMs, nCode) &&
+          Step(user.toBase64(), QStringLiteral("the login"), 334, m_timeouts.nGreetingMs, nCode,
+               "(user name)") &&
+          Step(password.toBase64(), QStringLiteral("the login"), 235, m_timeouts.nGreetingMs, nCode,
+               "********");
+  } else {
+    m_strLastReply = QStringLiteral(
+                         "The SMTP server %1 offers no login that this program knows (PLAIN or "
+                         "LOGIN). Nothing was sent.")
+                         .arg(m_strServer);
+    return -1;
+  }
+  if (bOk)
+    return 1;
+  if (nCode == 0)
+    return -1;
+  m_strLastReply = QStringLiteral("The SMTP server %1 refused the login: %2")
+                       .arg(m_strServer, Trimmed(m_strLastReply));
+  return Fail(nCode);
+}
+
+QStringList CSMTPSocket::SplitAddresses(const QString& strField)
+{
+  static const QRegularExpression sep(QStringLiteral("[,;]"));
+  QStringList out;
+  for (const QString& part : strField.split(sep)) {
+    const QString a = part.trimmed();
+    if (!a.isEmpty())
+      out << a;
+  }
+  return out;
+}
+
 QString CSMTPSocket::CheckMessage(const CMsg& msg)
 {
   const QString* values[] = {
@@ -136,7 +436,30 @@ QString CSMTPSocket::CheckMessage(const CMsg& msg)
   }
   if (!ExtraHeadersSafe(msg.m_strExtraHeaders))
     return QStringLiteral("The message was not sent: its extra header lines are malformed.");
+  QStringList addresses = SplitAddresses(msg.m_strToAddress) + SplitAddresses(msg.m_strCcAddress);
+  if (addresses.isEmpty())
+    return QStringLiteral("The message was not sent: it has no recipient.");
+  addresses << msg.m_strEnvelopeFrom << msg.m_strFromAddress;
+  for (const QString& a : addresses) {
+    if (!AddressAllowed(a))
+      return QStringLiteral(
+                 "The message was not sent: the address \"%1\" holds a character that an address "
+                 "may not hold (<, >, a blank or a control character).")
+          .arg(a);
+  }
   return QString();
+}
+
+bool CSMTPSocket::SendData(const QByteArray& data)
+{
+  for (qsizetype pos = 0; pos < data.size(); pos += kBlockSize) {
+    StartStep(m_timeouts.nBlockMs);
+    const QByteArray block = data.mid(pos, kBlockSize);
+    if (SendAll(block) < 0)
+      return false;
+    Log("Sent: " + block + "\r\n");
+  }
+  return true;
 }
 
 int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
@@ -147,37 +470,65 @@ int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
     m_strLastReply = strRefused;
     return -1;
   }
-  struct Step {
-    QByteArray line;
-    int nRequired;
-  };
-  std::vector<Step> steps;
-  steps.push_back({"MAIL FROM:<" + msg.m_strEnvelopeFrom.toUtf8() + ">", 250});
-  steps.push_back({"RCPT TO:<" + msg.m_strToAddress.toUtf8() + ">", 250});
-  if (!msg.m_strCcAddress.isEmpty())
-    steps.push_back({"RCPT TO:<" + msg.m_strCcAddress.toUtf8() + ">", 250});
-  steps.push_back({"DATA", 354});
-  for (const Step& step : steps) {
-    SendLine(step.line);
-    ReadReply();
-    const int nCode = GetReplyCode();
-    if (nCode != step.nRequired)
-      return Fail(nCode);
+  const bool b8Bit = HasExtension("8BITMIME");
+  const QString& strFrom =
+      msg.m_strEnvelopeFrom.isEmpty() ? msg.m_strFromAddress : msg.m_strEnvelopeFrom;
+  QByteArray mailFrom = "MAIL FROM:<" + strFrom.toUtf8() + ">";
+  if (b8Bit && msg.NeedsEightBit())
+    mailFrom += " BODY=8BITMIME";
+  int nCode = 0;
+  if (!Step(mailFrom, QStringLiteral("MAIL FROM"), 250, m_timeouts.nMailMs, nCode))
+    return nCode ? Fail(nCode) : -1;
+  const QStringList rcpts = SplitAddresses(msg.m_strToAddress) + SplitAddresses(msg.m_strCcAddress);
+  for (const QString& r : rcpts) {
+    if (!Step("RCPT TO:<" + r.toUtf8() + ">", QStringLiteral("RCPT TO"), 250, m_timeouts.nMailMs,
+              nCode))
+      return nCode ? Fail(nCode) : -1;
   }
-  WriteHeaders(msg);
-  SendLine(StuffDots(msg.m_strBody.toUtf8()));
-  SendLine("\r\n.");
+  if (!Step("DATA", QStringLiteral("DATA"), 354, m_timeouts.nDataMs, nCode))
+    return nCode ? Fail(nCode) : -1;
+
+  QByteArray data;
+  for (const QString& line : msg.WriteHeaders(b8Bit)) data += line.toUtf8();
+  QByteArray body = StuffDots(NormalizeLineEnds(msg.EncodeBody(b8Bit)));
+  // Completed as a line is; so the message ends with one empty line.
+  const qsizetype n = body.size();
+  if (n > 0 && !(n >= 2 && body.at(n - 2) == '\r') && body.at(n - 1) != '\n')
+    body += "\r\n";
+  data += body;
+  data += "\r\n.\r\n";
+  if (!SendData(data)) {
+    m_strLastReply =
+        QStringLiteral("The connection to the SMTP server %1 was lost while the message was sent.")
+            .arg(m_strServer);
+    return -1;
+  }
+  StartStep(m_timeouts.nFinalMs);
   ReadReply();
-  const int nCode = GetReplyCode();
-  if (nCode != 250)
-    return Fail(nCode);
-  return 1;
+  nCode = GetReplyCode();
+  if (m_replyEnd == ReplyEnd::Complete && nCode == 250)
+    return 1;
+  DescribeFailure(QStringLiteral("the end of the message"), nCode);
+  return m_replyEnd == ReplyEnd::Complete && nCode >= 100 && nCode <= 599 ? Fail(nCode) : -1;
 }
 
-void CSMTPSocket::WriteHeaders(const CMsg& msg)
+QByteArray CSMTPSocket::NormalizeLineEnds(const QByteArray& body)
 {
-  const QStringList lines = msg.WriteHeaders();
-  for (const QString& line : lines) SendLine(line.toUtf8());
+  QByteArray out;
+  out.reserve(body.size() + body.size() / 32);
+  for (qsizetype i = 0; i < body.size(); ++i) {
+    const char c = body.at(i);
+    if (c == '\r') {
+      out += "\r\n";
+      if (i + 1 < body.size() && body.at(i + 1) == '\n')
+        ++i;
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 QByteArray CSMTPSocket::StuffDots(const QByteArray& body)
@@ -198,42 +549,4 @@ QByteArray CSMTPSocket::StuffDots(const QByteArray& body)
     if (pos >= body.size())
       return out;
   }
-}
-
-int CSMTPSocket::StartTimer(int nMilliseconds)
-{
-  if (nMilliseconds <= 0) {
-    Log("Unable to create Timer!\r\n");
-    return 0;
-  }
-  m_period = std::chrono::milliseconds(nMilliseconds);
-  m_tickStart = std::chrono::steady_clock::now();
-  m_nextTick = m_tickStart + m_period;
-  m_nTimerID = g_nNextTimerId++;
-  if (m_nTimerID <= 0) {
-    g_nNextTimerId = 2;
-    m_nTimerID = 1;
-  }
-  return m_nTimerID;
-}
-
-bool CSMTPSocket::StopTimer()
-{
-  m_nTimerID = 0;
-  return true;
-}
-
-bool CSMTPSocket::OnMessagePending()
-{
-  const auto now = std::chrono::steady_clock::now();
-  if (m_nTimerID != 0 && now >= m_nextTick) {
-    // Ticks that passed while nobody waited count once, like a timer
-    // message that is waiting in the queue.
-    const auto elapsed = now - m_tickStart;
-    m_nextTick = m_tickStart + (elapsed / m_period + 1) * m_period;
-    Log("Canceling Blocking Call!!\r\n");
-    CancelBlockingCall();
-    return false;
-  }
-  return CBlockingSocket::OnMessagePending();
 }

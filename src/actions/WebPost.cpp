@@ -5,8 +5,10 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 #include "Strings.h"
 #include "platform/AddressTable.h"
@@ -47,28 +49,48 @@ bool IsConnected()
 }
 
 namespace {
-// Error numbers of the Windows Internet layer, so the texts read as they
-// always have.
-int InternetErrorNumber(QNetworkReply::NetworkError e)
+constexpr int kMaxRedirects = 5;
+
+// The URL as typed: "http://" or "https://" where it starts (also after
+// other text, as it always was found), else plain HTTP. Path and query keep
+// their case; a port in the URL wins over the default one.
+QUrl ParseUrl(const QString& strUrl, std::uint16_t nDefaultPort, QString& strError)
 {
-  switch (e) {
-    case QNetworkReply::HostNotFoundError:
-      return 12007;
-    case QNetworkReply::ConnectionRefusedError:
-      return 12029;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-      return 12002;
-    case QNetworkReply::RemoteHostClosedError:
-      return 12030;
-    default:
-      return 12000 + static_cast<int>(e);
+  QString text = strUrl.trimmed();
+  const qsizetype nHttps = text.indexOf(QLatin1String("https://"), 0, Qt::CaseInsensitive);
+  const qsizetype nHttp = text.indexOf(QLatin1String("http://"), 0, Qt::CaseInsensitive);
+  qsizetype nStart = -1;
+  if (nHttps >= 0 && (nHttp < 0 || nHttps < nHttp))
+    nStart = nHttps;
+  else if (nHttp >= 0)
+    nStart = nHttp;
+  if (nStart >= 0)
+    text = text.mid(nStart);
+  else if (text.contains(QLatin1String("://")))
+    text.clear();  // another scheme
+  else
+    text.prepend(QLatin1String("http://"));
+  QUrl url(text, QUrl::TolerantMode);
+  if (text.isEmpty() || !url.isValid() || url.host().isEmpty()) {
+    strError = QStringLiteral(
+                   "Unable to post to the web: \"%1\" is not an http:// or https:// "
+                   "address.")
+                   .arg(strUrl);
+    return QUrl();
   }
+  url.setScheme(url.scheme().toLower());
+  if (url.port() < 0 && url.scheme() == QLatin1String("http"))
+    url.setPort(nDefaultPort);
+  if (url.path().isEmpty())
+    url.setPath(QStringLiteral("/"));
+  return url;
 }
 
-QString InetError(int nNumber, const QString& strText)
+bool SameOrigin(const QUrl& a, const QUrl& b)
 {
-  return QStringLiteral("CInetException (SendRequest): %1, %2").arg(nNumber).arg(strText);
+  const int nDefault = a.scheme() == QLatin1String("https") ? 443 : 80;
+  return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+         a.port(nDefault) == b.port(nDefault);
 }
 }  // namespace
 
@@ -76,80 +98,106 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
                 std::uint16_t nPort, int nTimeoutMs)
 {
   strResponse.clear();
-  const QString lower = strUrl.toLower();
-  const qsizetype p = lower.indexOf(QLatin1String("http://"));
-  const qsizetype hostStart = p >= 0 ? p + 7 : 0;
-  QString strServer;
-  QString strObject;
-  const qsizetype slash =
-      hostStart < lower.size() ? lower.indexOf(QLatin1Char('/'), hostStart) : -1;
-  if (slash >= 0) {
-    strServer = lower.mid(hostStart, slash - hostStart);
-    strObject = lower.mid(slash + 1);
-  } else {
-    strServer = lower.mid(hostStart);
-    strObject = QStringLiteral("/");
-  }
-
-  // The server text is taken whole, so "host:8080" is a name that does not
-  // resolve, as it always was.
-  QUrl url;
-  url.setScheme(QStringLiteral("http"));
-  url.setHost(strServer, QUrl::StrictMode);
-  if (strServer.isEmpty() || !url.isValid() || url.host().isEmpty()) {
-    strResponse = InetError(12007, QStringLiteral("Host %1 not found").arg(strServer));
+  QUrl url = ParseUrl(strUrl, nPort, strResponse);
+  if (url.isEmpty())
     return -1;
-  }
-  url.setPort(nPort);
-  // The request line always carries one leading "/" before the object.
-  QString strPath =
-      strObject.startsWith(QLatin1Char('/')) ? strObject : QLatin1Char('/') + strObject;
-  const qsizetype q = strPath.indexOf(QLatin1Char('?'));
-  if (q >= 0) {
-    url.setQuery(strPath.mid(q + 1), QUrl::TolerantMode);
-    strPath.truncate(q);
-  }
-  url.setPath(strPath, QUrl::TolerantMode);
-  if (!url.isValid()) {
-    strResponse = QStringLiteral("General Exception (SendRequest)");
-    return -1;
-  }
 
   QNetworkAccessManager manager;
   manager.setProxy(QNetworkProxy::NoProxy);
-  QNetworkRequest request(url);
-  request.setHeader(QNetworkRequest::UserAgentHeader, LoadString(AFX_IDS_APP_TITLE));
-  request.setHeader(QNetworkRequest::ContentTypeHeader,
-                    QStringLiteral("application/x-www-form-urlencoded"));
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  request.setTransferTimeout(nTimeoutMs);
-
-  QNetworkReply* reply = manager.post(request, strFormData.toUtf8());
+  const QByteArray body = strFormData.toUtf8();
   QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  // The program's end cancels sockets' blocking calls; this wait too.
-  QTimer cancelCheck;
-  QObject::connect(&cancelCheck, &QTimer::timeout, reply, [reply] {
-    if (platform::AllBlockingCallsCancelled())
-      reply->abort();
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  bool bTimedOut = false;
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+    bTimedOut = true;
+    loop.quit();
   });
-  cancelCheck.start(100);
-  if (!reply->isFinished())
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  deadline.start(nTimeoutMs);  // one limit for the whole post, redirects included
 
-  int nStatus = -1;
-  const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (code.isValid()) {
-    if (code.toInt() == 200) {
-      strResponse = QString::fromUtf8(reply->readAll());
-      nStatus = 0;
+  for (int nHop = 0;; ++nHop) {
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, LoadString(AFX_IDS_APP_TITLE));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Redirects are judged here: the form goes to no other server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> extra = platform::CBlockingSocket::TrustedCaCertificates();
+    if (!extra.isEmpty())
+      tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+    request.setSslConfiguration(tls);
+
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
+    // The reply is not used: only a little of it is kept, the rest is
+    // read and dropped so that a huge answer costs no memory.
+    QByteArray kept;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+      while (reply->bytesAvailable() > 0) {
+        const QByteArray piece = reply->read(64 * 1024);
+        if (kept.size() < kMaxKeptReply)
+          kept += piece.left(kMaxKeptReply - kept.size());
+      }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The program's end cancels sockets' blocking calls; this wait too.
+    QTimer cancelCheck;
+    QObject::connect(&cancelCheck, &QTimer::timeout, reply.get(), [&reply] {
+      if (platform::AllBlockingCallsCancelled())
+        reply->abort();
+    });
+    cancelCheck.start(100);
+    if (!reply->isFinished())
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (bTimedOut) {
+      reply->abort();
+      strResponse = QStringLiteral("Unable to post to %1: no complete answer within %2 seconds.")
+                        .arg(url.toDisplayString(), QString::number(nTimeoutMs / 1000.0));
+      return -1;
     }
-  } else if (reply->error() != QNetworkReply::NoError) {
-    strResponse = InetError(InternetErrorNumber(reply->error()), reply->errorString());
-  } else {
-    strResponse = QStringLiteral("General Exception (SendRequest)");
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!code.isValid()) {
+      strResponse = QStringLiteral("Unable to post to %1: %2")
+                        .arg(url.toDisplayString(), reply->errorString());
+      return -1;
+    }
+    const int nStatus = code.toInt();
+    const QString strReason =
+        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (nStatus == 307 || nStatus == 308) {
+      const QUrl next =
+          url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")), QUrl::StrictMode));
+      if (!next.isValid() || !SameOrigin(url, next)) {
+        strResponse = QStringLiteral(
+                          "Unable to post to %1: the server sent the form on to %2, another "
+                          "server; it was not sent there.")
+                          .arg(url.toDisplayString(), next.toDisplayString());
+        return -1;
+      }
+      if (nHop >= kMaxRedirects) {
+        strResponse = QStringLiteral("Unable to post to %1: more than %2 redirections.")
+                          .arg(QUrl(strUrl).toDisplayString())
+                          .arg(kMaxRedirects);
+        return -1;
+      }
+      url = next;
+      continue;
+    }
+    if (nStatus >= 400 || nStatus < 200) {
+      strResponse = QStringLiteral("Unable to post to %1: the server answered %2 %3.")
+                        .arg(url.toDisplayString())
+                        .arg(nStatus)
+                        .arg(strReason)
+                        .trimmed();
+      return -1;
+    }
+    // 2xx, or 301, 302, 303: the server took the form; where it points next
+    // is a page to show, not a place to post to.
+    strResponse = QString::fromUtf8(kept);
+    return 0;
   }
-  delete reply;
-  return nStatus;
 }

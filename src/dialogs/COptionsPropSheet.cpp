@@ -17,8 +17,11 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DialogOptions.h"
+#include "Strings.h"
+#include "actions/Keyring.h"
 #include "clockhook/ClockLook.h"
 #include "dialogs/HelpTopics.h"
 #include "dialogs/IOptionsTarget.h"
@@ -186,6 +189,11 @@ void CGeneralPage::SetValues(const CAlarmRegValues& v)
   m_bTrayIcon = v.m_bTrayIcon;
   m_bNotifications = v.m_bNotifications;
   m_bStartAtLogin = platform::IsAutostartEnabled();
+  m_nSMTPPort = static_cast<unsigned>(std::clamp(v.m_nSMTPPort, 1, 65535));
+  m_nSMTPSecurity = std::clamp(v.m_nSMTPSecurity, 0, 2);
+  m_bSMTPLogin = v.m_bSMTPLogin;
+  m_strSMTPUser = v.m_strSMTPUser;
+  m_bSMTPAllowPlainLogin = v.m_bSMTPAllowPlainLogin;
 }
 
 void CGeneralPage::GetValues(CAlarmRegValues& v) const
@@ -205,6 +213,11 @@ void CGeneralPage::GetValues(CAlarmRegValues& v) const
   v.m_strEmailAddress = m_strEmailAddress;
   v.m_bTrayIcon = m_bTrayIcon;
   v.m_bNotifications = m_bNotifications;
+  v.m_nSMTPPort = static_cast<std::int32_t>(m_nSMTPPort);
+  v.m_nSMTPSecurity = m_nSMTPSecurity;
+  v.m_bSMTPLogin = m_bSMTPLogin;
+  v.m_strSMTPUser = m_strSMTPUser;
+  v.m_bSMTPAllowPlainLogin = m_bSMTPAllowPlainLogin;
 }
 
 void CGeneralPage::ApplyStartAtLogin()
@@ -226,6 +239,39 @@ void CGeneralPage::ApplyStartAtLogin()
   }
 }
 
+void CGeneralPage::EnableLogin()
+{
+  const bool bLogin = IsChecked(this, IDC_GEN_SMTPLOGIN);
+  for (int nId : {IDC_GEN_SMTPUSER, IDC_GEN_SMTPPASSWORD, IDC_GEN_SMTPPLAINLOGIN}) {
+    if (QWidget* p = GetDlgItem(nId))
+      p->setEnabled(bLogin);
+  }
+}
+
+void CGeneralPage::StorePassword()
+{
+  if (!m_bSMTPLogin || m_strSMTPPassword.isEmpty())
+    return;
+  QString strError;
+  const KeyringResult r =
+      WriteSmtpPassword(m_strSMTPUser, m_strSMTPServer, m_strSMTPPassword, strError);
+  if (r != KeyringResult::Ok) {
+    SetSessionSmtpPassword(m_strSMTPUser, m_strSMTPServer, m_strSMTPPassword);
+    MessageBox(this,
+               QStringLiteral("The password could not be stored in the keyring (%1). It is kept "
+                              "until the program ends and must be typed again after that.")
+                   .arg(strError),
+               LoadString(AFX_IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
+  }
+  m_strSMTPPassword.clear();
+  if (auto* p = Item<QLineEdit>(IDC_GEN_SMTPPASSWORD)) {
+    const bool bWasLoading = m_bLoading;
+    m_bLoading = true;
+    p->clear();
+    m_bLoading = bWasLoading;
+  }
+}
+
 bool CGeneralPage::OnInitDialog()
 {
   UpdateData(false);
@@ -236,6 +282,16 @@ bool CGeneralPage::OnInitDialog()
   for (const auto& [nId, nIndex] : units) {
     FillSpanUnits(Item<QComboBox>(nId), nIndex);
   }
+  if (auto* p = Item<QComboBox>(IDC_GEN_SMTPSECURITY)) {
+    p->clear();
+    p->addItems({QStringLiteral("None"), QStringLiteral("STARTTLS"), QStringLiteral("TLS")});
+    p->setCurrentIndex(m_nSMTPSecurity);
+  }
+  if (auto* p = Item<QLineEdit>(IDC_GEN_SMTPPASSWORD))
+    p->setPlaceholderText(QStringLiteral("kept in the keyring; type to change"));
+  if (auto* p = Item<QAbstractButton>(IDC_GEN_SMTPLOGIN))
+    connect(p, &QAbstractButton::clicked, this, [this] { EnableLogin(); });
+  EnableLogin();
   if (auto* p = Item<QComboBox>(IDC_GEN_TIMESERVER)) {
     p->clear();
     p->addItems(TimeServerList());
@@ -266,6 +322,13 @@ void CGeneralPage::DoDataExchange(CDataExchange& dx)
   DDX_Check(dx, IDC_GEN_TRAYICON, m_bTrayIcon);
   DDX_Check(dx, IDC_GEN_NOTIFICATIONS, m_bNotifications);
   DDX_Check(dx, IDC_GEN_AUTOSTART, m_bStartAtLogin);
+  DDX_Text(dx, IDC_GEN_SMTPPORT, m_nSMTPPort);
+  DDV_MinMaxUInt(dx, m_nSMTPPort, 1, 65535);
+  DDX_CBIndex(dx, IDC_GEN_SMTPSECURITY, m_nSMTPSecurity);
+  DDX_Check(dx, IDC_GEN_SMTPLOGIN, m_bSMTPLogin);
+  DDX_Text(dx, IDC_GEN_SMTPUSER, m_strSMTPUser);
+  DDX_Text(dx, IDC_GEN_SMTPPASSWORD, m_strSMTPPassword);
+  DDX_Check(dx, IDC_GEN_SMTPPLAINLOGIN, m_bSMTPAllowPlainLogin);
 }
 
 // ---------------------------------------------------------------------------
@@ -680,6 +743,7 @@ bool COptionsPropSheet::ApplyOptions()
     m_pTarget->SetStayOnTop(values.m_bAlwaysOnTop);
   SaveSettings(values);
   m_pGeneral->ApplyStartAtLogin();
+  m_pGeneral->StorePassword();
   if (m_pTarget) {
     m_pTarget->ApplySettings(values);
     m_pTarget->SaveAlarms();

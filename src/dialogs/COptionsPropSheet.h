@@ -95,10 +95,24 @@ class CGeneralPage : public CPropertyPage {
   // Writes or removes the autostart entry when the check box asks for a
   // change; a failure is shown and the check box follows the entry again.
   void ApplyStartAtLogin();
+  unsigned m_nSMTPPort = 25;
+  int m_nSMTPSecurity = 0;
+  bool m_bSMTPLogin = false;
+  QString m_strSMTPUser;
+  bool m_bSMTPAllowPlainLogin = false;
+  // Typed on the page; empty keeps the one in the keyring.
+  QString m_strSMTPPassword;
+
+  // Puts a typed password into the keyring (or, without one, into memory
+  // for this run, and says so).
+  void StorePassword();
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(platform::CDataExchange& dx) override;
+
+ private:
+  void EnableLogin();
 };
 
 class CDatePage : public CPropertyPage {

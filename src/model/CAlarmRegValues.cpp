@@ -80,6 +80,11 @@ void LoadSettings(CAlarmRegValues& v)
   v.m_bOpenToCal = Flag(v, kSettings, "OpenToCal", d.m_bOpenToCal);
   v.m_strEmailAddress = Text(kSettings, "EmailAddress", QString());
   v.m_strSMTPServer = Text(kSettings, "SMTPServer", QString());
+  v.m_nSMTPPort = Int(kSettings, "SMTPPort", d.m_nSMTPPort);
+  v.m_nSMTPSecurity = Int(kSettings, "SMTPSecurity", d.m_nSMTPSecurity);
+  v.m_bSMTPLogin = Flag(kSettings, "SMTPLogin", d.m_bSMTPLogin);
+  v.m_strSMTPUser = Text(kSettings, "SMTPUser", QString());
+  v.m_bSMTPAllowPlainLogin = Flag(kSettings, "SMTPAllowPlainLogin", d.m_bSMTPAllowPlainLogin);
   v.m_strTimeServer = Text(kSettings, "TimeServer", DefaultTimeServer());
 
   // The machine-wide store gives the name for users who never set one.
@@ -133,6 +138,11 @@ void SaveSettings(const CAlarmRegValues& v)
   PutFlag(v, kSettings, "NotesOnly", v.m_bNotesOnly);
   PutText(kSettings, "EmailAddress", v.m_strEmailAddress);
   PutText(kSettings, "SMTPServer", v.m_strSMTPServer);
+  PutInt(kSettings, "SMTPPort", v.m_nSMTPPort);
+  PutInt(kSettings, "SMTPSecurity", v.m_nSMTPSecurity);
+  PutInt(kSettings, "SMTPLogin", v.m_bSMTPLogin);
+  PutText(kSettings, "SMTPUser", v.m_strSMTPUser);
+  PutInt(kSettings, "SMTPAllowPlainLogin", v.m_bSMTPAllowPlainLogin);
   PutText(kSettings, "TimeServer", v.m_strTimeServer);
   PutText(kSettings, "Name", v.m_strName);
   PutText(kSettings, "ICAO", v.m_strICAO);

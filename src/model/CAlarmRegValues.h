@@ -28,6 +28,13 @@ struct CAlarmRegValues {
   QString m_strICAO;
   QString m_strEmailAddress;
   QString m_strSMTPServer;
+  // The mail server's port, protection (0 none, 1 STARTTLS, 2 TLS) and
+  // login; the password is kept in the keyring, never here.
+  std::int32_t m_nSMTPPort = 25;
+  std::int32_t m_nSMTPSecurity = 0;
+  bool m_bSMTPLogin = false;
+  QString m_strSMTPUser;
+  bool m_bSMTPAllowPlainLogin = false;
   QString m_strTimeServer;
   std::int32_t m_nDateFormat = 0;
   std::int32_t m_nTimeFormat = 0;

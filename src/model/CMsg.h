@@ -9,7 +9,7 @@ class CArchive;
 // or not the action is chosen; most members are kept only so that files
 // round-trip unchanged.
 class CMsg {
-public:
+ public:
   CMsg() = default;
   CMsg(const CMsg&) = default;
   CMsg& operator=(const CMsg&) = default;
@@ -21,7 +21,14 @@ public:
 
   // Header block and header texts made at sending time: actions/CMsgHeaders.cpp.
   // Each line ends in CR LF; values with CR or LF are refused by the sender.
-  QStringList WriteHeaders() const;
+  // Text beyond ASCII goes out as UTF-8: encoded words in the subject and
+  // names, the body 8-bit when the server takes it (b8BitMime), else
+  // quoted-printable, with the MIME lines to say so.
+  QStringList WriteHeaders(bool b8BitMime = false) const;
+  QByteArray EncodeBody(bool b8BitMime = false) const;
+  // The body would go out 8-bit (it is not ASCII and no stored MIME lines
+  // say otherwise).
+  bool NeedsEightBit() const;
   static QString FormatMailDate();
   static QString MakeMessageId();
 

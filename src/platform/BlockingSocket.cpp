@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -53,8 +55,12 @@ bool CBlockingSocket::Open(int nFamily)
 
 void CBlockingSocket::Close()
 {
-  if (m_fd >= 0)
+  if (m_pTls) {
+    m_pTls->abort();  // closes m_fd, which it owns
+    m_pTls.reset();
+  } else if (m_fd >= 0) {
     ::close(m_fd);
+  }
   m_fd = -1;
 }
 
@@ -85,6 +91,27 @@ bool CBlockingSocket::OnMessagePending()
   return false;
 }
 
+CBlockingSocket::WaitResult CBlockingSocket::CheckWaiting(Clock::time_point deadline, int& nSliceMs)
+{
+  OnMessagePending();
+  if (m_bCancel || AllBlockingCallsCancelled()) {
+    m_bCancel = false;
+    m_nLastError = ECANCELED;
+    return WaitResult::Cancelled;
+  }
+  nSliceMs = kSliceMs;
+  if (m_nTimeoutMs > 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      m_nLastError = ETIMEDOUT;
+      return WaitResult::TimedOut;
+    }
+    nSliceMs = static_cast<int>(std::min<long long>(nSliceMs, left));
+  }
+  return WaitResult::Ready;
+}
+
 CBlockingSocket::WaitResult CBlockingSocket::Wait(short nEvents)
 {
   m_bCancel = false;
@@ -99,25 +126,93 @@ CBlockingSocket::WaitResult CBlockingSocket::Wait(short nEvents)
       m_nLastError = errno;
       return WaitResult::Failed;
     }
-    OnMessagePending();
-    if (m_bCancel || AllBlockingCallsCancelled()) {
-      m_bCancel = false;
-      m_nLastError = ECANCELED;
-      return WaitResult::Cancelled;
-    }
-    int slice = kSliceMs;
-    if (m_nTimeoutMs > 0) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) {
-        m_nLastError = ETIMEDOUT;
-        return WaitResult::TimedOut;
-      }
-      slice = static_cast<int>(std::min<long long>(slice, left));
-    }
+    int slice = 0;
+    const WaitResult w = CheckWaiting(deadline, slice);
+    if (w != WaitResult::Ready)
+      return w;
     pfd.revents = 0;
     r = ::poll(&pfd, 1, slice);
   }
+}
+
+CBlockingSocket::WaitResult CBlockingSocket::WaitTls(bool bReadable)
+{
+  m_bCancel = false;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(m_nTimeoutMs);
+  int slice = 0;
+  for (;;) {
+    if (bReadable ? m_pTls->bytesAvailable() > 0 : m_pTls->bytesToWrite() == 0)
+      return WaitResult::Ready;
+    if (m_pTls->state() != QAbstractSocket::ConnectedState)
+      return bReadable ? WaitResult::Ready : WaitResult::Failed;  // Receive sees the end
+    const WaitResult w = CheckWaiting(deadline, slice);
+    if (w != WaitResult::Ready)
+      return w;
+    if (bReadable)
+      m_pTls->waitForReadyRead(slice);
+    else
+      m_pTls->waitForBytesWritten(slice);
+  }
+}
+
+QList<QSslCertificate> CBlockingSocket::TrustedCaCertificates()
+{
+  const QByteArray file = qgetenv("SSL_CERT_FILE");
+  if (file.isEmpty())
+    return {};
+  return QSslCertificate::fromPath(QString::fromLocal8Bit(file), QSsl::Pem);
+}
+
+bool CBlockingSocket::StartTls(const QString& strPeerName, QString& strError)
+{
+  if (m_fd < 0 || m_pTls) {
+    strError = QStringLiteral("The connection is not open.");
+    return false;
+  }
+  if (!QSslSocket::supportsSsl()) {
+    strError = QStringLiteral("TLS is not available on this system.");
+    return false;
+  }
+  m_pTls = std::make_unique<QSslSocket>();
+  if (!m_pTls->setSocketDescriptor(m_fd, QAbstractSocket::ConnectedState)) {
+    strError = m_pTls->errorString();
+    m_pTls.reset();
+    return false;
+  }
+  QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+  const QList<QSslCertificate> extra = TrustedCaCertificates();
+  if (!extra.isEmpty())
+    config.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+  config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+  config.setProtocol(QSsl::SecureProtocols);
+  m_pTls->setSslConfiguration(config);
+  m_pTls->setPeerVerifyName(strPeerName);
+  m_pTls->startClientEncryption();
+
+  m_bCancel = false;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(m_nTimeoutMs);
+  int slice = 0;
+  while (!m_pTls->isEncrypted()) {
+    const QList<QSslError> errors = m_pTls->sslHandshakeErrors();
+    if (!errors.isEmpty()) {
+      QStringList texts;
+      for (const QSslError& e : errors) texts << e.errorString();
+      texts.removeDuplicates();
+      strError = texts.join(QStringLiteral("; "));
+      return false;
+    }
+    if (m_pTls->state() != QAbstractSocket::ConnectedState) {
+      strError = m_pTls->errorString();
+      return false;
+    }
+    const WaitResult w = CheckWaiting(deadline, slice);
+    if (w == WaitResult::Cancelled || w == WaitResult::TimedOut) {
+      strError = QStringLiteral("The secure connection was not set up in time.");
+      return false;
+    }
+    m_pTls->waitForEncrypted(slice);
+  }
+  return true;
 }
 
 bool CBlockingSocket::ConnectOne(const void* pAddr, unsigned nAddrLen, int nFamily)
@@ -175,6 +270,13 @@ int CBlockingSocket::SendAll(const QByteArray& data)
     m_nLastError = ENOTCONN;
     return -1;
   }
+  if (m_pTls) {
+    if (m_pTls->write(data) != data.size() || WaitTls(false) != WaitResult::Ready) {
+      m_nLastError = EPIPE;
+      return -1;
+    }
+    return static_cast<int>(data.size());
+  }
   qsizetype sent = 0;
   while (sent < data.size()) {
     const ssize_t n = ::send(m_fd, data.constData() + sent, data.size() - sent, MSG_NOSIGNAL);
@@ -200,6 +302,14 @@ int CBlockingSocket::Receive(char* pBuf, int nMax)
   if (m_fd < 0) {
     m_nLastError = ENOTCONN;
     return -1;
+  }
+  if (m_pTls) {
+    if (WaitTls(true) != WaitResult::Ready)
+      return -1;
+    // Ready with nothing to read: the peer has closed.
+    if (m_pTls->bytesAvailable() <= 0)
+      return 0;
+    return static_cast<int>(std::max<qint64>(0, m_pTls->read(pBuf, nMax)));
   }
   for (;;) {
     const ssize_t n = ::recv(m_fd, pBuf, nMax, 0);

@@ -1,7 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+
+class QSslCertificate;
+class QSslSocket;
 
 namespace platform {
 
@@ -27,6 +33,16 @@ class CBlockingSocket {
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
 
+  // Turns the connected socket into a TLS client: handshake, then the
+  // certificate chain and strPeerName are checked against the system's CAs
+  // and those of TrustedCaCertificates. Every later send and receive is
+  // encrypted and keeps the same waits and hook. False with the reason.
+  bool StartTls(const QString& strPeerName, QString& strError);
+  bool IsEncrypted() const { return m_pTls != nullptr; }
+  // Extra trusted CAs: the file named by SSL_CERT_FILE, as OpenSSL programs
+  // read it; empty when unset or unreadable.
+  static QList<QSslCertificate> TrustedCaCertificates();
+
   // Ends the call that is waiting now (from within OnMessagePending).
   void CancelBlockingCall() { m_bCancel = true; }
   // Upper bound for one call in milliseconds; 0 = no bound.
@@ -43,10 +59,17 @@ class CBlockingSocket {
  private:
   enum class WaitResult { Ready, Cancelled, TimedOut, Failed };
   WaitResult Wait(short nEvents);
+  // The same wait for the TLS socket: bReadable waits for data, else for
+  // the written bytes to leave.
+  WaitResult WaitTls(bool bReadable);
+  // One round of the wait loop: the hook, a cancel, the time limit.
+  WaitResult CheckWaiting(std::chrono::steady_clock::time_point deadline, int& nSliceMs);
   // A new non-blocking descriptor of the family in place of any open one.
   bool Open(int nFamily);
   bool ConnectOne(const void* pAddr, unsigned nAddrLen, int nFamily);
 
+  // Owns m_fd once TLS has started.
+  std::unique_ptr<QSslSocket> m_pTls;
   int m_fd = -1;
   int m_nFamily = 0;
   bool m_bCancel = false;

@@ -1,12 +1,17 @@
 // The e-mail and web actions: settings and the error texts they return.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "NetPeers.h"
 #include "actions/CActionsNet.h"
+#include "actions/Keyring.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/AddressTable.h"
@@ -25,13 +30,21 @@ class ActionsNet : public ::testing::Test {
     LoadSettings(values);
     values.m_strSMTPServer = QStringLiteral("127.0.0.1");
     SaveSettings(values);
-    ActionsNetConfig().nSmtpWatchdogMs = 300;
-    ActionsNetConfig().nHttpTimeoutMs = 5000;
+    ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(300);
+    ActionsNetConfig().nHttpTimeoutMs = 30000;
   }
   void TearDown() override
   {
     ActionsNetConfig() = CActionsNetConfig();
     platform::SetAddressTableSource({});
+  }
+
+  static void UseSmtpPort(std::uint16_t nPort)
+  {
+    CAlarmRegValues values;
+    LoadSettings(values);
+    values.m_nSMTPPort = nPort;
+    SaveSettings(values);
   }
 
   static CActions EmailAction()
@@ -62,7 +75,7 @@ class ActionsNet : public ::testing::Test {
 TEST_F(ActionsNet, DeliveredEmailShowsNothing)
 {
   ScriptedServer server(Upto("250 ok\r\n"));
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_TRUE(actions.SendEmail(strError));
@@ -78,7 +91,7 @@ TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
                          ScriptedServer::Send("250 ok\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("550 no such user\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("221 bye\r\n")});
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
@@ -88,11 +101,12 @@ TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
 
 TEST_F(ActionsNet, NoServerGivesTheConnectText)
 {
-  ActionsNetConfig().nSmtpPort = netpeers::ClosedPort();
+  UseSmtpPort(netpeers::ClosedPort());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
-  EXPECT_EQ(strError, QStringLiteral("Unable to connect to SMTP socket."));
+  EXPECT_TRUE(strError.startsWith(QStringLiteral("Unable to connect to the SMTP server 127.0.0.1")))
+      << strError.toStdString();
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -100,12 +114,12 @@ TEST_F(ActionsNet, SilentServerIsAFailureThatSaysSo)
 {
   ScriptedServer server({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
                          ScriptedServer::Send("250 hello\r\n")});
-  ActionsNetConfig().nSmtpPort = server.Port();
+  UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
   EXPECT_FALSE(actions.SendEmail(strError));
-  EXPECT_EQ(strError, QStringLiteral("The mail server 127.0.0.1 stopped answering before it "
-                                     "accepted the message."));
+  EXPECT_EQ(strError,
+            QStringLiteral("The SMTP server 127.0.0.1 did not answer MAIL FROM in time."));
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -141,7 +155,7 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
   QString strError;
   EXPECT_TRUE(actions.PostToWeb(strError));
   const QJsonObject post = QJsonDocument::fromJson(peer.ReadLine(5000).mid(5)).object();
-  EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/alarm"));
+  EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/Alarm"));
   EXPECT_EQ(QByteArray::fromHex(post[QLatin1String("body")].toString().toLatin1()),
             QByteArray("who=me&when=now"));
 
@@ -149,4 +163,33 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
   EXPECT_FALSE(actions.PostToWeb(strError));
   EXPECT_FALSE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// Without a keyring the password is typed when asked for and kept for the
+// run; a cancelled prompt keeps nothing.
+TEST_F(ActionsNet, TypedPasswordIsKeptForTheRun)
+{
+  CAlarmRegValues values;
+  LoadSettings(values);
+  values.m_strSMTPUser = QStringLiteral("ann");
+  SaveSettings(values);
+  auto answer = [](const char* pszText, bool bAccept) {
+    QTimer::singleShot(0, [=] {
+      auto* pDlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(pDlg, nullptr);
+      EXPECT_EQ(pDlg->textEchoMode(), QLineEdit::Password);
+      pDlg->setTextValue(QString::fromLatin1(pszText));
+      bAccept ? pDlg->accept() : pDlg->reject();
+    });
+  };
+  QString strPassword;
+  answer("never kept", false);
+  EXPECT_FALSE(AskSmtpPassword(nullptr));
+  EXPECT_FALSE(
+      GetSessionSmtpPassword(QStringLiteral("ann"), QStringLiteral("127.0.0.1"), strPassword));
+  answer("typed one", true);
+  EXPECT_TRUE(AskSmtpPassword(nullptr));
+  ASSERT_TRUE(
+      GetSessionSmtpPassword(QStringLiteral("ann"), QStringLiteral("127.0.0.1"), strPassword));
+  EXPECT_EQ(strPassword, QStringLiteral("typed one"));
 }

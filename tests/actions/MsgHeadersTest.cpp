@@ -47,17 +47,20 @@ TEST_F(MsgHeaders, MailDateInSeveralZones)
   }
 }
 
-TEST_F(MsgHeaders, MessageIdFieldsCounterAndHost)
+// Two identifiers of the same second differ in their random part as well as
+// the counter, so they stay apart across runs, whose counters start again.
+TEST_F(MsgHeaders, MessageIdInBracketsWithFieldsCounterRandomPartAndHost)
 {
   testenv::SetNow(1772719629);  // 2026-03-05 14:07:09 UTC
-  const QRegularExpression re(QStringLiteral("^0305126140709\\.(\\d+)@(.*)$"));
+  const QRegularExpression re(
+      QStringLiteral("^<0305126140709\\.(\\d+)\\.([0-9a-f]{16})@([^<>]*)>$"));
   const auto first = re.match(CMsg::MakeMessageId());
   const auto second = re.match(CMsg::MakeMessageId());
   ASSERT_TRUE(first.hasMatch());
   ASSERT_TRUE(second.hasMatch());
   EXPECT_EQ(second.captured(1).toULong(), first.captured(1).toULong() + 1);
-  EXPECT_EQ(first.captured(2), Host());
-  EXPECT_FALSE(first.captured(0).contains(QLatin1Char('<')));
+  EXPECT_NE(first.captured(2), second.captured(2));
+  EXPECT_EQ(first.captured(3), Host());
 }
 
 TEST_F(MsgHeaders, HeaderBlockLinesAndConditions)
@@ -67,7 +70,7 @@ TEST_F(MsgHeaders, HeaderBlockLinesAndConditions)
   msg.m_strToAddress = QStringLiteral("to@example.com");
   QStringList lines = msg.WriteHeaders();
   ASSERT_EQ(lines.size(), 6);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Message-ID: 0305126140709.")));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Message-ID: <0305126140709.")));
   EXPECT_EQ(lines.mid(1),
             (QStringList{QStringLiteral("Date: Thu, 05 Mar 2026 14:07:09 +0000\r\n"),
                          QStringLiteral("From:  <>\r\n"), QStringLiteral("Subject: \r\n"),

@@ -270,4 +270,96 @@ class PythonPeer {
   std::uint16_t m_nPort = 0;
 };
 
+// A certificate authority made for one test with openssl, and server
+// certificates it signs (or that sign themselves, trusted by nobody).
+class TestCa {
+ public:
+  // False with the reason when openssl is missing or fails.
+  bool Make(QString& strWhy)
+  {
+    if (!m_dir.isValid()) {
+      strWhy = QStringLiteral("no temporary folder");
+      return false;
+    }
+    return Run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                "-nodes", "-keyout", Path("ca.key"), "-out", CaFile(), "-days", "2", "-subj",
+                "/CN=Ringlox Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                "keyUsage=critical,keyCertSign,cRLSign"},
+               strWhy);
+  }
+  QString CaFile() const { return Path("ca.pem"); }
+
+  // A certificate for strName signed by the CA (or by itself); its PEM file
+  // and key are <base>.pem and <base>.key.
+  bool Issue(const QString& strBase, const QString& strName, bool bSelfSigned, QString& strWhy)
+  {
+    const QString key = Path(strBase + ".key");
+    const QString pem = Path(strBase + ".pem");
+    const QString san = QStringLiteral("subjectAltName=DNS:%1").arg(strName);
+    if (bSelfSigned)
+      return Run(
+          {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+           "-keyout", key, "-out", pem, "-days", "2", "-subj", "/CN=" + strName, "-addext", san},
+          strWhy);
+    QFile ext(Path(strBase + ".ext"));
+    if (!ext.open(QIODevice::WriteOnly) ||
+        ext.write((san + "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n").toUtf8()) <
+            0) {
+      strWhy = QStringLiteral("cannot write the extension file");
+      return false;
+    }
+    ext.close();
+    return Run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                "-keyout", key, "-out", Path(strBase + ".csr"), "-subj", "/CN=" + strName},
+               strWhy) &&
+           Run({"x509", "-req", "-in", Path(strBase + ".csr"), "-CA", CaFile(), "-CAkey",
+                Path("ca.key"), "-CAcreateserial", "-out", pem, "-days", "2", "-extfile",
+                ext.fileName()},
+               strWhy);
+  }
+  QString Path(const QString& strName) const { return m_dir.filePath(strName); }
+
+ private:
+  bool Run(const QStringList& args, QString& strWhy)
+  {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForStarted(10000)) {
+      strWhy = QStringLiteral("openssl did not start: %1").arg(p.errorString());
+      return false;
+    }
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+      strWhy =
+          QStringLiteral("openssl %1 failed: %2").arg(args.first(), QString::fromUtf8(p.readAll()));
+      return false;
+    }
+    return true;
+  }
+
+  QTemporaryDir m_dir;
+};
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* pszName, const QByteArray& value)
+      : m_name(pszName), m_bHad(qEnvironmentVariableIsSet(pszName)), m_old(qgetenv(pszName))
+  {
+    qputenv(pszName, value);
+  }
+  ~ScopedEnv()
+  {
+    if (m_bHad)
+      qputenv(m_name.constData(), m_old);
+    else
+      qunsetenv(m_name.constData());
+  }
+
+ private:
+  QByteArray m_name;
+  bool m_bHad;
+  QByteArray m_old;
+};
+
 }  // namespace netpeers

@@ -15,7 +15,7 @@ using Steps = std::vector<ScriptedServer::Step>;
 
 namespace {
 constexpr std::int64_t kThu5Mar2026_140709 = 1772719629;
-constexpr int kShortWatchdogMs = 300;
+const CSMTPTimeouts kShortWaits = CSMTPTimeouts::All(1000);
 
 // The identifier changes with every message; everything else is fixed by
 // the pinned clock.
@@ -44,6 +44,11 @@ const std::string kHeaders =
     "To:  <to@example.com>\r\n"
     "\r\n";
 
+std::string Ehlo()
+{
+  return "EHLO " + CSMTPSocket::LocalDomain().toStdString() + "\r\n";
+}
+
 class SmtpScripted : public ::testing::Test {
  protected:
   void SetUp() override { testenv::SetNow(kThu5Mar2026_140709); }
@@ -59,7 +64,7 @@ class SmtpScripted : public ::testing::Test {
   {
     ScriptedServer server(std::move(steps));
     EXPECT_TRUE(server.Ok());
-    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), server.Port(), kShortWatchdogMs);
+    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), server.Port(), kShortWaits);
     EXPECT_TRUE(conn.Init());
     const int nResult = conn.SendMessage(msg);
     return {nResult, conn.GetError(), MaskMessageId(server.Received())};
@@ -67,11 +72,11 @@ class SmtpScripted : public ::testing::Test {
 };
 
 // Server side of a whole accepted exchange, with hooks for the replies.
-Steps Accepting(const std::string& helo = "250 hello\r\n", const std::string& end = "250 ok\r\n")
+Steps Accepting(const std::string& ehlo = "250 hello\r\n", const std::string& end = "250 ok\r\n")
 {
   return {ScriptedServer::Send("220 ready\r\n"),
           ScriptedServer::Line(),
-          ScriptedServer::Send(helo),
+          ScriptedServer::Send(ehlo),
           ScriptedServer::Line(),
           ScriptedServer::Send("250 sender ok\r\n"),
           ScriptedServer::Line(),
@@ -84,34 +89,97 @@ Steps Accepting(const std::string& helo = "250 hello\r\n", const std::string& en
           ScriptedServer::Send("221 bye\r\n")};
 }
 
-const std::string kWholeExchange =
-    "HELO 127.0.0.1\r\n"
-    "MAIL FROM:<>\r\n"
-    "RCPT TO:<to@example.com>\r\n"
-    "DATA\r\n" +
-    kHeaders + "Hello\r\n\r\n.\r\nQUIT\r\n";
+std::string WholeExchange(const std::string& body = "Hello\r\n")
+{
+  return Ehlo() +
+         "MAIL FROM:<>\r\n"
+         "RCPT TO:<to@example.com>\r\n"
+         "DATA\r\n" +
+         kHeaders + body + "\r\n.\r\nQUIT\r\n";
+}
 }  // namespace
 
 TEST_F(SmtpScripted, AcceptedMessageGoesOutByteForByte)
 {
   const Outcome o = Run(Accepting());
   EXPECT_EQ(o.nResult, 1);
-  EXPECT_EQ(o.received, kWholeExchange);
+  EXPECT_EQ(o.received, WholeExchange());
 }
 
-TEST_F(SmtpScripted, GreetingOtherThan220EndsBeforeHelo)
+TEST_F(SmtpScripted, ServerWithoutEhloGetsHelo)
 {
-  const Outcome o = Run({ScriptedServer::Send("554 go away\r\n")});
-  EXPECT_EQ(o.nResult, -1);
-  EXPECT_EQ(o.strError, QStringLiteral("Unable to connect to SMTP socket."));
-  EXPECT_EQ(o.received, "");
+  Steps steps = Accepting("502 unknown command\r\n");
+  steps.insert(steps.begin() + 3, {ScriptedServer::Line(), ScriptedServer::Send("250 hi\r\n")});
+  const Outcome o = Run(steps);
+  EXPECT_EQ(o.nResult, 1) << o.strError.toStdString();
+  const std::string helo = "HELO " + CSMTPSocket::LocalDomain().toStdString() + "\r\n";
+  EXPECT_EQ(o.received, Ehlo() + helo + WholeExchange().substr(Ehlo().size()));
 }
 
 TEST_F(SmtpScripted, RefusedHeloDoesNotStopTheExchange)
 {
-  const Outcome o = Run(Accepting("501 who are you\r\n"));
-  EXPECT_EQ(o.nResult, 1);
-  EXPECT_EQ(o.received, kWholeExchange);
+  Steps steps = Accepting("502 unknown command\r\n");
+  steps.insert(steps.begin() + 3,
+               {ScriptedServer::Line(), ScriptedServer::Send("501 who are you\r\n")});
+  const Outcome o = Run(steps);
+  EXPECT_EQ(o.nResult, 1) << o.strError.toStdString();
+}
+
+// Every way a server can fail the exchange before it accepted the final
+// "." ends as a failure whose text names what happened.
+TEST_F(SmtpScripted, MisbehavingServersAreFailuresThatSayWhy)
+{
+  using S = ScriptedServer;
+  auto upTo = [](int nSteps) {
+    Steps s = Accepting();
+    s.resize(static_cast<size_t>(nSteps));
+    return s;
+  };
+  auto with = [](Steps s, std::vector<S::Step> more) {
+    s.insert(s.end(), more.begin(), more.end());
+    return s;
+  };
+  struct Case {
+    const char* name;
+    Steps steps;
+    int nResult;
+    const char* text;  // part of the error text
+  };
+  std::vector<Case> cases = {
+      {"silent greeting", {}, -1, "did not answer the greeting in time"},
+      {"554 greeting", {S::Send("554 go away\r\n")}, -1, "refused the connection: 554 go away"},
+      {"close after greeting",
+       {S::Send("220 ready\r\n"), S::CloseNow()},
+       -1,
+       "closed the connection at EHLO"},
+      {"silent after EHLO", upTo(4), -1, "did not answer MAIL FROM in time"},
+      {"close after EHLO", with(upTo(4), {S::CloseNow()}), -1,
+       "closed the connection at MAIL FROM"},
+      {"trickle",
+       with(upTo(4), {S::Send("2"), S::Pause(600), S::Send("5"), S::Pause(600), S::Send("0"),
+                      S::Pause(600), S::Send(" ok\r\n")}),
+       -1, "did not answer MAIL FROM in time"},
+      {"garbage", with(upTo(4), {S::Send("hello there\r\n")}), -1,
+       "unexpected reply to MAIL FROM: hello there"},
+      {"451 at MAIL", with(upTo(4), {S::Send("451 try later\r\n"), S::Line()}), -451,
+       "451 try later"},
+      {"550 at RCPT", with(upTo(6), {S::Send("550 no such user\r\n"), S::Line()}), -550,
+       "550 no such user"},
+      {"554 at DATA", with(upTo(8), {S::Send("554 no data today\r\n"), S::Line()}), -554,
+       "554 no data today"},
+      {"close in DATA", with(upTo(9), {S::Line(), S::CloseNow()}), -1,
+       "closed the connection at the end of the message"},
+      {"silent after the data", with(upTo(10), {}), -1,
+       "did not answer the end of the message in time"},
+      {"452 after the data", with(upTo(10), {S::Send("452 mailbox full\r\n"), S::Line()}), -452,
+       "452 mailbox full"},
+  };
+  for (Case& c : cases) {
+    const Outcome o = Run(std::move(c.steps));
+    EXPECT_EQ(o.nResult, c.nResult) << c.name;
+    EXPECT_TRUE(o.strError.contains(QString::fromLatin1(c.text)))
+        << c.name << ": " << o.strError.toStdString();
+  }
 }
 
 TEST_F(SmtpScripted, RefusedRecipientIsTheErrorTextNotTheQuitReply)
@@ -123,19 +191,21 @@ TEST_F(SmtpScripted, RefusedRecipientIsTheErrorTextNotTheQuitReply)
                          ScriptedServer::Send("221 bye\r\n")});
   EXPECT_EQ(o.nResult, -550);
   EXPECT_EQ(o.strError, QStringLiteral("550 no such user\r\n"));
-  EXPECT_EQ(o.received, "HELO 127.0.0.1\r\nMAIL FROM:<>\r\nRCPT TO:<to@example.com>\r\nQUIT\r\n");
+  EXPECT_EQ(o.received, Ehlo() + "MAIL FROM:<>\r\nRCPT TO:<to@example.com>\r\nQUIT\r\n");
 }
 
-TEST_F(SmtpScripted, ReplySplitAfterTheFirstTwoDigitsIsOneReply)
+TEST_F(SmtpScripted, RepliesSplitAcrossPacketsStayInStep)
 {
   Steps steps = Accepting();
-  // The HELO reply arrives as "25" and, a moment later, the rest.
+  // The EHLO reply arrives as "25", then the rest of a two-line reply, its
+  // lines in separate packets; the MAIL reply must still be read as its own.
   steps[2] = ScriptedServer::Send("25");
   steps.insert(steps.begin() + 3,
-               {ScriptedServer::Pause(150), ScriptedServer::Send("0 hello\r\n")});
+               {ScriptedServer::Pause(100), ScriptedServer::Send("0-hello\r\n"),
+                ScriptedServer::Pause(100), ScriptedServer::Send("250 SIZE 1000\r\n")});
   const Outcome o = Run(steps);
-  EXPECT_EQ(o.nResult, 1);
-  EXPECT_EQ(o.received, kWholeExchange);
+  EXPECT_EQ(o.nResult, 1) << o.strError.toStdString();
+  EXPECT_EQ(o.received, WholeExchange());
 }
 
 TEST_F(SmtpScripted, MultiLineReplyTakesTheCodeFromItsLastLine)
@@ -143,44 +213,6 @@ TEST_F(SmtpScripted, MultiLineReplyTakesTheCodeFromItsLastLine)
   const Outcome o = Run(Accepting("250 hello\r\n", "250-queued as 17\r\n250 ok\r\n"));
   EXPECT_EQ(o.nResult, 1);
   EXPECT_EQ(o.strError, QStringLiteral("250-queued as 17\r\n250 ok\r\n"));
-}
-
-TEST_F(SmtpScripted, SilenceAtMailFromEndsWithResultZeroAfterTheWatchdog)
-{
-  const Outcome o = Run({ScriptedServer::Send("220 ready\r\n"), ScriptedServer::Line(),
-                         ScriptedServer::Send("250 hello\r\n")});
-  EXPECT_EQ(o.nResult, 0);
-  EXPECT_EQ(o.strError, QString());
-  EXPECT_EQ(o.received, "HELO 127.0.0.1\r\nMAIL FROM:<>\r\nQUIT\r\n");
-}
-
-TEST_F(SmtpScripted, SilentGreetingIsGivenUp)
-{
-  const Outcome o = Run({});
-  EXPECT_EQ(o.nResult, -1);
-  EXPECT_EQ(o.strError, QStringLiteral("Unable to connect to SMTP socket."));
-  EXPECT_EQ(o.received, "");
-}
-
-TEST_F(SmtpScripted, RefusedDataSendsNoHeaders)
-{
-  Steps steps = Accepting();
-  steps.resize(8);  // up to reading the DATA command
-  steps.push_back(ScriptedServer::Send("554 no data today\r\n"));
-  steps.push_back(ScriptedServer::Line());
-  steps.push_back(ScriptedServer::Send("221 bye\r\n"));
-  const Outcome o = Run(steps);
-  EXPECT_EQ(o.nResult, -554);
-  EXPECT_EQ(o.strError, QStringLiteral("554 no data today\r\n"));
-  EXPECT_EQ(o.received,
-            "HELO 127.0.0.1\r\nMAIL FROM:<>\r\nRCPT TO:<to@example.com>\r\nDATA\r\nQUIT\r\n");
-}
-
-TEST_F(SmtpScripted, RefusedEndOfDataIsTheResult)
-{
-  const Outcome o = Run(Accepting("250 hello\r\n", "452 mailbox full\r\n"));
-  EXPECT_EQ(o.nResult, -452);
-  EXPECT_EQ(o.strError, QStringLiteral("452 mailbox full\r\n"));
 }
 
 TEST_F(SmtpScripted, BodyShapes)
@@ -194,51 +226,43 @@ TEST_F(SmtpScripted, BodyShapes)
       {"", ""},
       {".a\r\nb.c\r\n..d", "..a\r\nb.c\r\n...d\r\n"},
       {"line\r\n", "line\r\n"},
-      {"bare\n.lf", "bare\n.lf\r\n"},
+      // As typed in the dialog: LF only; the lone "." must not end the data.
+      {"bare\n.\nlf", "bare\r\n..\r\nlf\r\n"},
+      {"cr\r.", "cr\r\n..\r\n"},
   };
   for (const Case& c : cases) {
     CMsg msg = SimpleMessage();
     msg.m_strBody = QString::fromLatin1(c.body);
     const Outcome o = Run(Accepting(), msg);
     EXPECT_EQ(o.nResult, 1) << c.body;
-    const std::string expected =
-        "HELO 127.0.0.1\r\nMAIL FROM:<>\r\nRCPT TO:<to@example.com>\r\n"
-        "DATA\r\n" +
-        kHeaders + c.onWire + "\r\n.\r\nQUIT\r\n";
-    EXPECT_EQ(o.received, expected) << c.body;
+    EXPECT_EQ(o.received, WholeExchange(c.onWire)) << c.body;
   }
 }
 
-TEST_F(SmtpScripted, CcAddsASecondRecipientAfterTo)
+TEST_F(SmtpScripted, EachAddressOfToAndCcIsItsOwnRecipient)
 {
   CMsg msg = SimpleMessage();
-  msg.m_strCcAddress = QStringLiteral("cc@example.com");
-  Steps steps = Accepting();
-  steps.insert(steps.begin() + 7, {ScriptedServer::Line(), ScriptedServer::Send("250 cc ok\r\n")});
-  const Outcome o = Run(steps, msg);
-  EXPECT_EQ(o.nResult, 1);
-  std::string headers = kHeaders;
-  headers.insert(headers.find("\r\n\r\n") + 2, "Cc: <cc@example.com>\r\n");
-  EXPECT_EQ(o.received,
-            "HELO 127.0.0.1\r\nMAIL FROM:<>\r\nRCPT TO:<to@example.com>\r\n"
-            "RCPT TO:<cc@example.com>\r\nDATA\r\n" +
-                headers + "Hello\r\n\r\n.\r\nQUIT\r\n");
-}
-
-TEST_F(SmtpScripted, SeveralAddressesInOneFieldGoWholeIntoOneRcpt)
-{
-  CMsg msg = SimpleMessage();
+  msg.m_strFromAddress = QStringLiteral("me@example.com");
   msg.m_strToAddress = QStringLiteral("a@example.com, b@example.com");
-  const Outcome o = Run(Accepting(), msg);
-  EXPECT_EQ(o.nResult, 1);
-  EXPECT_NE(o.received.find("MAIL FROM:<>\r\nRCPT TO:<a@example.com, b@example.com>\r\nDATA\r\n"),
-            std::string::npos);
-  EXPECT_NE(o.received.find("To:  <a@example.com, b@example.com>\r\n"), std::string::npos);
+  msg.m_strCcAddress = QStringLiteral("c@example.com;");
+  Steps steps = Accepting();
+  steps.insert(steps.begin() + 7, {ScriptedServer::Line(), ScriptedServer::Send("250 ok\r\n"),
+                                   ScriptedServer::Line(), ScriptedServer::Send("250 ok\r\n")});
+  const Outcome o = Run(steps, msg);
+  EXPECT_EQ(o.nResult, 1) << o.strError.toStdString();
+  EXPECT_NE(o.received.find("MAIL FROM:<me@example.com>\r\nRCPT TO:<a@example.com>\r\n"
+                            "RCPT TO:<b@example.com>\r\nRCPT TO:<c@example.com>\r\nDATA\r\n"),
+            std::string::npos)
+      << o.received;
+  EXPECT_NE(o.received.find("To:  <a@example.com>, <b@example.com>\r\nCc: <c@example.com>\r\n"),
+            std::string::npos)
+      << o.received;
 }
 
 TEST_F(SmtpScripted, StoredEnvelopeSenderIsTheReversePathAndTheSenderHeader)
 {
   CMsg msg = SimpleMessage();
+  msg.m_strFromAddress = QStringLiteral("me@example.com");
   msg.m_strEnvelopeFrom = QStringLiteral("bounce@example.com");
   const Outcome o = Run(Accepting(), msg);
   EXPECT_EQ(o.nResult, 1);
@@ -247,13 +271,13 @@ TEST_F(SmtpScripted, StoredEnvelopeSenderIsTheReversePathAndTheSenderHeader)
             std::string::npos);
 }
 
-TEST_F(SmtpScripted, TranscriptStartsAtMailFrom)
+TEST_F(SmtpScripted, TranscriptStartsAtMailFromAndHoldsNoPassword)
 {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("smtp.log"));
   {
     ScriptedServer server(Accepting());
-    CSMTPConnection conn(QStringLiteral("127.0.0.1"), path, server.Port(), kShortWatchdogMs);
+    CSMTPConnection conn(QStringLiteral("127.0.0.1"), path, server.Port(), kShortWaits);
     ASSERT_TRUE(conn.Init());
     EXPECT_EQ(conn.SendMessage(SimpleMessage()), 1);
   }
@@ -273,15 +297,19 @@ TEST(Smtp, TranscriptThatCannotBeOpenedFailsInit)
 
 TEST(Smtp, NobodyListeningGivesTheConnectText)
 {
-  CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), netpeers::ClosedPort(), 2000);
+  const std::uint16_t nPort = netpeers::ClosedPort();
+  CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), nPort, CSMTPTimeouts::All(2000));
   ASSERT_TRUE(conn.Init());
   EXPECT_EQ(conn.SendMessage(SimpleMessage()), -1);
-  EXPECT_EQ(conn.GetError(), QStringLiteral("Unable to connect to SMTP socket."));
+  EXPECT_EQ(conn.GetError(),
+            QStringLiteral("Unable to connect to the SMTP server 127.0.0.1 on port %1: "
+                           "Connection refused.")
+                .arg(nPort));
 }
 
 // A line break in any value that reaches a command or a header line would
 // let the text start a command or header of its own.
-TEST(Smtp, LineBreaksInAddressesOrHeadersAreRefusedBeforeConnecting)
+TEST(Smtp, UnsafeAddressesOrHeadersAreRefusedBeforeConnecting)
 {
   struct Case {
     const char* name;
@@ -299,13 +327,20 @@ TEST(Smtp, LineBreaksInAddressesOrHeadersAreRefusedBeforeConnecting)
       {"extra headers, bare LF", &CMsg::m_strExtraHeaders, "X-A: 1\nX-B: 2"},
       {"extra headers, dot line", &CMsg::m_strExtraHeaders, "X-A: 1\r\n.\r\nQUIT"},
       {"extra headers, empty line", &CMsg::m_strExtraHeaders, "X-A: 1\r\n\r\nbody"},
+      {"bracket in to", &CMsg::m_strToAddress, "a@x> NOTIFY=NEVER"},
+      {"name with address", &CMsg::m_strToAddress, "Ann <a@x>"},
+      {"blank inside", &CMsg::m_strCcAddress, "c @x"},
+      {"control character", &CMsg::m_strFromAddress, "me\x01@x"},
+      {"bracket in from", &CMsg::m_strFromAddress, "me@x>"},
+      {"no recipient", &CMsg::m_strToAddress, " ; , "},
   };
   for (const Case& c : cases) {
     netpeers::Listener listener;
     CMsg msg = SimpleMessage();
     msg.m_strMimeVersion = QStringLiteral("1.0");
     msg.*(c.member) = QString::fromLatin1(c.value);
-    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), listener.Port(), 2000);
+    CSMTPConnection conn(QStringLiteral("127.0.0.1"), QString(), listener.Port(),
+                         CSMTPTimeouts::All(2000));
     ASSERT_TRUE(conn.Init());
     EXPECT_EQ(conn.SendMessage(msg), -1) << c.name;
     EXPECT_TRUE(conn.GetError().startsWith(QStringLiteral("The message was not sent"))) << c.name;

@@ -32,6 +32,7 @@
 #include "HelpFiles.h"
 #include "LayoutChecks.h"
 #include "TestEnv.h"
+#include "actions/Keyring.h"
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
@@ -884,6 +885,49 @@ TEST_F(OptionsSheetTest, HelpWithoutTheDesktopSaysSo)
   EXPECT_FALSE(OpenHelpContents(nullptr));
   ASSERT_EQ(m_boxes.Calls().size(), 1u);
   EXPECT_EQ(m_boxes.Calls()[0].strText, platform::NoOpenerText(HelpPagePath()));
+}
+
+// The mail server's port, security and login are stored under their own
+// keys; the password never reaches the settings file. No session bus here,
+// so no keyring: the user is told, and the password is kept for this run.
+TEST_F(OptionsSheetTest, MailServerLoginWithoutAKeyring)
+{
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ringlox-test-bus");
+  WriteProfileString("Settings", "SMTPServer", "mail.example.org");
+  Open();
+  EXPECT_EQ(Item<QLineEdit>(0, IDC_GEN_SMTPPORT)->text(), QStringLiteral("25"));
+  EXPECT_FALSE(Item(0, IDC_GEN_SMTPUSER)->isEnabled());
+  EXPECT_FALSE(Item(0, IDC_GEN_SMTPPASSWORD)->isEnabled());
+  Retype(Item<QLineEdit>(0, IDC_GEN_SMTPPORT), QStringLiteral("587"));
+  Item<QComboBox>(0, IDC_GEN_SMTPSECURITY)->setCurrentIndex(1);
+  ClickBox(Item(0, IDC_GEN_SMTPLOGIN));
+  EXPECT_TRUE(Item(0, IDC_GEN_SMTPUSER)->isEnabled());
+  EXPECT_TRUE(Item(0, IDC_GEN_SMTPPASSWORD)->isEnabled());
+  Retype(Item<QLineEdit>(0, IDC_GEN_SMTPUSER), QStringLiteral("anna"));
+  Retype(Item<QLineEdit>(0, IDC_GEN_SMTPPASSWORD), QStringLiteral("Pa55 word"));
+  EXPECT_EQ(Item<QLineEdit>(0, IDC_GEN_SMTPPASSWORD)->echoMode(), QLineEdit::Password);
+  Apply();
+
+  CAlarmRegValues v;
+  LoadSettings(v);
+  EXPECT_EQ(v.m_nSMTPPort, 587);
+  EXPECT_EQ(v.m_nSMTPSecurity, 1);
+  EXPECT_TRUE(v.m_bSMTPLogin);
+  EXPECT_EQ(v.m_strSMTPUser, QStringLiteral("anna"));
+  EXPECT_FALSE(v.m_bSMTPAllowPlainLogin);
+  QFile f(testenv::TempHome() + "/config/Tarnwick/Ringlox Pro.conf");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains("Pa55"));
+
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_TRUE(m_boxes.Calls()[0].strText.startsWith(
+      QStringLiteral("The password could not be stored in the keyring")))
+      << m_boxes.Calls()[0].strText.toStdString();
+  QString strPassword;
+  EXPECT_TRUE(GetSessionSmtpPassword(QStringLiteral("anna"), QStringLiteral("mail.example.org"),
+                                     strPassword));
+  EXPECT_EQ(strPassword, QStringLiteral("Pa55 word"));
+  EXPECT_TRUE(Item<QLineEdit>(0, IDC_GEN_SMTPPASSWORD)->text().isEmpty());
 }
 
 TEST_F(OptionsSheetTest, Pictures)

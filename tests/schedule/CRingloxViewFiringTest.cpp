@@ -191,8 +191,8 @@ TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage
   CAlarmRegValues values;
   LoadSettings(values);
   values.m_strSMTPServer = QStringLiteral("127.0.0.1");
+  values.m_nSMTPPort = server.Port();
   SaveSettings(values);
-  ActionsNetConfig().nSmtpPort = server.Port();
 
   CAlarmInfo* pMail = doc.AddAlarm(Item(TYPE_ALARM, kNow, ACTION_EMAIL, "Send report"));
   pMail->m_actions.m_msg.m_strToAddress = QStringLiteral("boss@example.com");
@@ -278,9 +278,9 @@ TEST(ActionRunner, StopEndsANetworkActionThatAPeerHolds)
   CAlarmRegValues values;
   LoadSettings(values);
   values.m_strSMTPServer = QStringLiteral("127.0.0.1");
+  values.m_nSMTPPort = server.Port();
   SaveSettings(values);
-  ActionsNetConfig().nSmtpPort = server.Port();
-  ActionsNetConfig().nSmtpWatchdogMs = 60000;
+  ActionsNetConfig().smtpTimeouts = CSMTPTimeouts::All(60000);
   CActions actions;
   CMsg msg;
   msg.m_strToAddress = QStringLiteral("to@example.com");

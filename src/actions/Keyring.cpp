@@ -1,0 +1,151 @@
+#include "actions/Keyring.h"
+
+#include <qt6keychain/keychain.h>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+const QString kService = QStringLiteral("Ringlox Pro");
+
+QString Key(const QString& strUser, const QString& strServer)
+{
+  return QStringLiteral("smtp:%1@%2").arg(strUser, strServer.trimmed().toLower());
+}
+
+// Runs fn on the application's thread and waits for it.
+bool OnAppThread(const std::function<void()>& fn)
+{
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app)
+    return false;
+  if (QThread::currentThread() == app->thread())
+    fn();
+  else
+    QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
+  return true;
+}
+
+// A keyring that does not answer must not hold a send for ever.
+constexpr int kKeyringWaitMs = 30000;
+
+struct Outcome {
+  KeyringResult result = KeyringResult::Failed;
+  QString strError = QStringLiteral("The keyring did not answer.");
+  QString strPassword;
+};
+
+// Runs the job (which deletes itself once finished) in a local loop.
+Outcome Run(QKeychain::Job* pJob)
+{
+  auto outcome = std::make_shared<Outcome>();
+  pJob->setAutoDelete(true);
+  pJob->setInsecureFallback(false);
+  QEventLoop loop;
+  QObject::connect(pJob, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* j) {
+    switch (j->error()) {
+      case QKeychain::NoError:
+        outcome->result = KeyringResult::Ok;
+        if (auto* r = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+          outcome->strPassword = r->textData();
+        break;
+      case QKeychain::EntryNotFound:
+        outcome->result = KeyringResult::NotFound;
+        break;
+      case QKeychain::NoBackendAvailable:
+      case QKeychain::NotImplemented:
+        outcome->result = KeyringResult::NoKeyring;
+        outcome->strError = j->errorString();
+        break;
+      default:
+        outcome->result = KeyringResult::Failed;
+        outcome->strError = j->errorString();
+        break;
+    }
+    loop.quit();
+  });
+  QTimer::singleShot(kKeyringWaitMs, &loop, &QEventLoop::quit);
+  pJob->start();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  return *outcome;
+}
+
+KeyringResult Finish(const Outcome& o, QString& strError)
+{
+  if (o.result != KeyringResult::Ok && o.result != KeyringResult::NotFound)
+    strError = o.strError;
+  return o.result;
+}
+
+QMutex g_sessionMutex;
+QHash<QString, QString>& SessionPasswords()
+{
+  static QHash<QString, QString> passwords;
+  return passwords;
+}
+}  // namespace
+
+KeyringResult ReadSmtpPassword(const QString& strUser, const QString& strServer,
+                               QString& strPassword, QString& strError)
+{
+  KeyringResult result = KeyringResult::NoKeyring;
+  strError = QStringLiteral("No keyring is available.");
+  OnAppThread([&] {
+    auto* pJob = new QKeychain::ReadPasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    const Outcome o = Run(pJob);
+    result = Finish(o, strError);
+    if (result == KeyringResult::Ok)
+      strPassword = o.strPassword;
+  });
+  return result;
+}
+
+KeyringResult WriteSmtpPassword(const QString& strUser, const QString& strServer,
+                                const QString& strPassword, QString& strError)
+{
+  KeyringResult result = KeyringResult::NoKeyring;
+  strError = QStringLiteral("No keyring is available.");
+  OnAppThread([&] {
+    auto* pJob = new QKeychain::WritePasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    pJob->setTextData(strPassword);
+    result = Finish(Run(pJob), strError);
+  });
+  return result;
+}
+
+KeyringResult DeleteSmtpPassword(const QString& strUser, const QString& strServer,
+                                 QString& strError)
+{
+  KeyringResult result = KeyringResult::NoKeyring;
+  strError = QStringLiteral("No keyring is available.");
+  OnAppThread([&] {
+    auto* pJob = new QKeychain::DeletePasswordJob(kService);
+    pJob->setKey(Key(strUser, strServer));
+    result = Finish(Run(pJob), strError);
+  });
+  return result;
+}
+
+void SetSessionSmtpPassword(const QString& strUser, const QString& strServer,
+                            const QString& strPassword)
+{
+  const QMutexLocker lock(&g_sessionMutex);
+  SessionPasswords().insert(Key(strUser, strServer), strPassword);
+}
+
+bool GetSessionSmtpPassword(const QString& strUser, const QString& strServer, QString& strPassword)
+{
+  const QMutexLocker lock(&g_sessionMutex);
+  const auto it = SessionPasswords().constFind(Key(strUser, strServer));
+  if (it == SessionPasswords().constEnd())
+    return false;
+  strPassword = *it;
+  return true;
+}
