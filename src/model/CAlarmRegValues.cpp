@@ -82,9 +82,9 @@ void LoadSettings(CAlarmRegValues& v)
   v.m_strSMTPServer = Text(kSettings, "SMTPServer", QString());
   v.m_nSMTPPort = Int(kSettings, "SMTPPort", d.m_nSMTPPort);
   v.m_nSMTPSecurity = Int(kSettings, "SMTPSecurity", d.m_nSMTPSecurity);
-  v.m_bSMTPLogin = Flag(kSettings, "SMTPLogin", d.m_bSMTPLogin);
+  v.m_bSMTPLogin = Flag(v, kSettings, "SMTPLogin", d.m_bSMTPLogin);
   v.m_strSMTPUser = Text(kSettings, "SMTPUser", QString());
-  v.m_bSMTPAllowPlainLogin = Flag(kSettings, "SMTPAllowPlainLogin", d.m_bSMTPAllowPlainLogin);
+  v.m_bSMTPAllowPlainLogin = Flag(v, kSettings, "SMTPAllowPlainLogin", d.m_bSMTPAllowPlainLogin);
   v.m_strTimeServer = Text(kSettings, "TimeServer", DefaultTimeServer());
 
   // The machine-wide store gives the name for users who never set one.
@@ -140,9 +140,9 @@ void SaveSettings(const CAlarmRegValues& v)
   PutText(kSettings, "SMTPServer", v.m_strSMTPServer);
   PutInt(kSettings, "SMTPPort", v.m_nSMTPPort);
   PutInt(kSettings, "SMTPSecurity", v.m_nSMTPSecurity);
-  PutInt(kSettings, "SMTPLogin", v.m_bSMTPLogin);
+  PutFlag(v, kSettings, "SMTPLogin", v.m_bSMTPLogin);
   PutText(kSettings, "SMTPUser", v.m_strSMTPUser);
-  PutInt(kSettings, "SMTPAllowPlainLogin", v.m_bSMTPAllowPlainLogin);
+  PutFlag(v, kSettings, "SMTPAllowPlainLogin", v.m_bSMTPAllowPlainLogin);
   PutText(kSettings, "TimeServer", v.m_strTimeServer);
   PutText(kSettings, "Name", v.m_strName);
   PutText(kSettings, "ICAO", v.m_strICAO);
