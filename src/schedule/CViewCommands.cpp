@@ -108,7 +108,7 @@ bool CRingloxView::IsCommandEnabled(unsigned nId) const
 {
   if (!HandlesCommand(nId))
     return false;
-  const QList<CAlarmInfo*> selected = SelectedItems();
+  const QList<CAlarmInfo*>& selected = SelectedItems();
   const CAlarmInfo* pOne = selected.size() == 1 ? selected.front() : nullptr;
   const bool bTimer = pOne && pOne->GetType() == TYPE_TIMER;
   switch (nId) {
@@ -354,7 +354,6 @@ void CRingloxView::OnDelete()
     if (platform::MessageBox(window(), strAsk, kDeleteCaption,
                              platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
       while (CAlarmInfo* pItem = SelectedItem()) {
-        QTreeWidgetItem* pRow = RowOf(pItem);
         switch (pItem->GetType()) {
           case TYPE_REMINDER: {
             const QString strText =
@@ -371,13 +370,11 @@ void CRingloxView::OnDelete()
               // Removing saves the list itself.
               if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
                 m_pDoc->RemoveAlarm(pItem);
-                pRow = nullptr;
-              } else {
-                m_pDoc->SaveAlarms();
+                break;
               }
+              m_pDoc->SaveAlarms();
             }
-            if (pRow)
-              pRow->setSelected(false);
+            SetRowSelected(pItem, false);
             break;
           }
           case TYPE_RECURRING: {
@@ -391,7 +388,7 @@ void CRingloxView::OnDelete()
                 platform::IDYES)
               m_pDoc->RemoveAlarm(pItem);
             else
-              pRow->setSelected(false);
+              SetRowSelected(pItem, false);
             break;
           }
           default:
@@ -458,12 +455,13 @@ void CRingloxView::OnResetTimer()
 
 void CRingloxView::OnMark(bool bComplete)
 {
-  // Not saved here: the change reaches the file with the next save.
-  while (CAlarmInfo* pItem = SelectedItem()) {
+  // Not saved here: the change reaches the file with the next save. Every
+  // selected row ends deselected; one change of the selection, not one per row.
+  for (CAlarmInfo* pItem : SelectedItems()) {
     if (pItem->GetType() == TYPE_NOTE)
       pItem->SetComplete(bComplete);
-    RowOf(pItem)->setSelected(false);
   }
+  clearSelection();
   RedrawRows();
 }
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,7 +22,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include "CommandIds.h"
 #include "DialogAction.h"
@@ -34,9 +35,9 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
-#include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CScheduler.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
@@ -104,9 +105,13 @@ class ViewCommands : public ::testing::Test {
   void Select(std::initializer_list<CAlarmInfo*> items)
   {
     pView->clearSelection();
-    for (CAlarmInfo* p : items) pView->RowOf(p)->setSelected(true);
+    for (CAlarmInfo* p : items) pView->SetRowSelected(p, true);
   }
-  QString TimeText(CAlarmInfo* p) const { return pView->RowOf(p)->text(1); }
+  QString Text(const CAlarmInfo* p, int nColumn) const
+  {
+    return pView->IndexOf(p, nColumn).data().toString();
+  }
+  QString TimeText(CAlarmInfo* p) const { return Text(p, 1); }
 
   QTemporaryDir tmp;
   platform::ScriptedMessageBoxes boxes;
@@ -151,11 +156,11 @@ TEST_F(ViewCommands, MultiLineDescriptionShowsOnOneLine)
   pView->FillList(nullptr, 8);
   ASSERT_EQ(pView->ShownItems(), (QList<CAlarmInfo*>{pNote, pAlarm}));
 
-  EXPECT_EQ(pView->RowOf(pNote)->text(2), "Buy milk and bread ");
+  EXPECT_EQ(Text(pNote, 2), "Buy milk and bread ");
   EXPECT_EQ(pNote->GetDescription(), "Buy milk\r\nand bread\n");  // the item keeps its lines
   const int nLine = pView->fontMetrics().lineSpacing();
-  EXPECT_LT(pView->visualItemRect(pView->RowOf(pAlarm)).height(), 2 * nLine);
-  EXPECT_LT(pView->visualItemRect(pView->RowOf(pNote)).height(), 2 * nLine);
+  EXPECT_LT(pView->visualRect(pView->IndexOf(pAlarm)).height(), 2 * nLine);
+  EXPECT_LT(pView->visualRect(pView->IndexOf(pNote)).height(), 2 * nLine);
 }
 
 TEST_F(ViewCommands, DeleteAnsweredNoFirstKeepsEverything)
@@ -198,8 +203,8 @@ TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccu
   EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + kDay + 9 * kHour);
   EXPECT_EQ(p->GetDescription(), "Standup");
   EXPECT_EQ(TimeText(p), p->GetTimeText());
-  EXPECT_EQ(pView->RowOf(p)->text(0), p->GetDateText());
-  EXPECT_FALSE(pView->RowOf(p)->isSelected());
+  EXPECT_EQ(Text(p, 0), p->GetDateText());
+  EXPECT_FALSE(pView->selectionModel()->isRowSelected(pView->IndexOf(p).row()));
   EXPECT_TRUE(QFile::exists(doc.GetPathName()));
 }
 
@@ -460,7 +465,7 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
   };
   for (const Case& c : cases) {
     pView->clearSelection();
-    for (CAlarmInfo* p : c.selection) pView->RowOf(p)->setSelected(true);
+    for (CAlarmInfo* p : c.selection) pView->SetRowSelected(p, true);
     QString strGot;
     for (unsigned nId : ids) strGot += pView->IsCommandEnabled(nId) ? '1' : '0';
     EXPECT_EQ(strGot, c.pszExpected) << c.selection.size();
@@ -483,7 +488,7 @@ TEST_F(ViewCommands, MarkChangesOnlyNotesAndSavesNothing)
   EXPECT_TRUE(pNote->IsComplete());
   EXPECT_FALSE(pAlarm->IsComplete());
   EXPECT_TRUE(pView->SelectedItems().isEmpty());
-  EXPECT_EQ(pView->RowOf(pNote)->icon(0).isNull(), false);
+  EXPECT_FALSE(pView->IndexOf(pNote).data(Qt::DecorationRole).value<QIcon>().isNull());
   EXPECT_FALSE(QFile::exists(doc.GetPathName()));
   Select({pNote});
   pView->OnCommand(ID_NOT_COMPLETE);
@@ -706,7 +711,7 @@ TEST_F(ViewCommands, NewItemsComeFromTheirDialogs)
   EXPECT_EQ(pCountdown->GetType(), TYPE_COUNTDOWN);
   EXPECT_EQ(pCountdown->m_timeAlarm.GetTime(), kNow + 600);  // to the second
   EXPECT_EQ(pCountdown->m_actions.m_dwFlags, std::uint32_t(ACTION_POPUP));
-  EXPECT_EQ(pView->RowOf(pCountdown)->text(1), "0:10.00");
+  EXPECT_EQ(Text(pCountdown, 1), "0:10.00");
 
   AnswerOk({{IDC_TM_DESCRIPTION, "Lap"}});
   pView->OnCommand(ID_NEW_TIMER);
@@ -769,7 +774,7 @@ TEST_F(ViewCommands, DoubleClickModifiesAndRightClickShowsTheItemMenu)
     dlg.reject();
     return dlg.result();
   });
-  const QRect rc = pView->visualItemRect(pView->RowOf(pNote));
+  const QRect rc = pView->visualRect(pView->IndexOf(pNote));
   QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
   EXPECT_EQ(nDialogs, 1);
 
@@ -889,7 +894,7 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   CAlarmInfo* pRunning = doc.AddAlarm(Item(TYPE_TIMER, kNow - 10, "running"));
   ASSERT_EQ(pView->ShownItems(), QList<CAlarmInfo*>({pStopped, pRunning}));
   pView->setFocus();
-  pView->setCurrentItem(pView->RowOf(pStopped));
+  pView->setCurrentIndex(pView->IndexOf(pStopped));
   QTest::keyClick(pView, Qt::Key_Down);
   EXPECT_EQ(pView->SelectedItem(), pRunning);
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
@@ -897,7 +902,7 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
   // In the first column: the row may be wider than the view.
   QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(10, pView->visualItemRect(pView->RowOf(pRunning)).center().y()));
+                    QPoint(10, pView->visualRect(pView->IndexOf(pRunning)).center().y()));
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
 }
 
