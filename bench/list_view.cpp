@@ -91,8 +91,11 @@ void BM_StartUp(benchmark::State& state)
   }
   for (auto _ : state) {
     auto pDoc = std::make_unique<CRingloxDoc>();
-    if (!pDoc->OpenFile(path))
-      state.SkipWithError("open failed");
+    if (!pDoc->OpenFile(path)) {
+      state.SkipWithError(
+          QStringLiteral("open failed, version %1").arg(pDoc->m_nFileVersion).toUtf8().constData());
+      break;
+    }
     auto* pFrame = new CMainFrame(pDoc.get());
     pFrame->resize(800, 600);
     pFrame->show();
