@@ -159,8 +159,8 @@ CAlarmInfo* CAlarmListModel::ItemAt(int nRow) const
 void CAlarmListModel::IndexRows() const
 {
   m_rowOf.clear();
-  m_rowOf.reserve(m_items.size());
-  for (std::size_t i = 0; i < m_items.size(); ++i) m_rowOf.emplace(m_items[i], static_cast<int>(i));
+  m_rowOf.reserve(static_cast<qsizetype>(m_items.size()));
+  for (std::size_t i = 0; i < m_items.size(); ++i) m_rowOf.insert(m_items[i], static_cast<int>(i));
   m_bRowsIndexed = true;
 }
 
@@ -170,13 +170,36 @@ int CAlarmListModel::RowOf(const CAlarmInfo* pItem) const
     return -1;
   if (!m_bRowsIndexed)
     IndexRows();
-  const auto it = m_rowOf.find(pItem);
-  return it == m_rowOf.end() ? -1 : it->second;
+  return m_rowOf.value(pItem, -1);
 }
 
 void CAlarmListModel::ItemChanged(const CAlarmInfo* pItem, int nFirst, int nLast)
 {
   const int nRow = RowOf(pItem);
-  if (nRow >= 0)
+  if (nRow < 0)
+    return;
+  if (m_bGathering && nFirst == 1 && nLast == 1)
+    m_changedRows.push_back(nRow);
+  else
     emit dataChanged(index(nRow, nFirst), index(nRow, nLast));
+}
+
+void CAlarmListModel::BeginTimeChanges()
+{
+  m_bGathering = true;
+  m_changedRows.clear();
+}
+
+void CAlarmListModel::EndTimeChanges()
+{
+  m_bGathering = false;
+  std::sort(m_changedRows.begin(), m_changedRows.end());
+  const std::size_t n = m_changedRows.size();
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i;
+    while (j + 1 < n && m_changedRows[j + 1] <= m_changedRows[j] + 1) ++j;
+    emit dataChanged(index(m_changedRows[i], 1), index(m_changedRows[j], 1));
+    i = j + 1;
+  }
+  m_changedRows.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
-#include <unordered_map>
+#include <QHash>
 #include <vector>
 
 class CAlarmInfo;
@@ -41,6 +41,11 @@ class CAlarmListModel : public QAbstractTableModel {
 
   // The row shows its item as it is now: columns from nFirst to nLast.
   void ItemChanged(const CAlarmInfo* pItem, int nFirst = 0, int nLast = COLUMN_COUNT - 1);
+  // Between the two, changes of the Time column are gathered and told at the
+  // end, one notice per run of neighbouring rows: the refresh changes a
+  // quarter of a long list every second.
+  void BeginTimeChanges();
+  void EndTimeChanges();
 
  private:
   void IndexRows() const;
@@ -48,6 +53,8 @@ class CAlarmListModel : public QAbstractTableModel {
   std::vector<CAlarmInfo*> m_items;
   // Built when first asked after a change: the refresh looks up every
   // running item once a second.
-  mutable std::unordered_map<const CAlarmInfo*, int> m_rowOf;
+  mutable QHash<const CAlarmInfo*, int> m_rowOf;
   mutable bool m_bRowsIndexed = false;
+  bool m_bGathering = false;
+  std::vector<int> m_changedRows;
 };

@@ -248,7 +248,30 @@ void CRingloxView::CheckDue()
 
 void CRingloxView::RefreshRunning()
 {
+  m_pModel->BeginTimeChanges();
   Firing().Scheduler().RefreshRunning();
+  m_pModel->EndTimeChanges();
+}
+
+void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles)
+{
+  // The tree view looks for each changed row from the last one it showed, a
+  // walk through the list per notice. Rows out of sight need nothing: they
+  // are one line high and have no children, and are asked again when they
+  // come into view.
+  if (topLeft.column() > 0) {
+    if (!isVisible())
+      return;  // all of it is painted when it shows
+    const QModelIndex first = indexAt(QPoint(0, 0));
+    const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+    const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
+    if (!first.isValid() || bottomRight.row() < first.row() || topLeft.row() > nLast)
+      return;
+    viewport()->update();
+    return;
+  }
+  QTreeView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void CRingloxView::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption)

@@ -143,6 +143,8 @@ class CRingloxView : public QTreeView, public IAlarmListView {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
   void keyReleaseEvent(QKeyEvent* pEvent) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
  private:
   void DefaultColumnWidths(int w[4]) const;

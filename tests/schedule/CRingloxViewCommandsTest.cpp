@@ -149,6 +149,73 @@ TEST_F(ViewCommands, DeleteOfThreeRowsKeepsTheRecurringOneAnsweredNo)
 
 // The rows share the first row's height; a note typed over two lines sorted
 // first must not make every row two lines high.
+// Header clicks sort what is shown, stably: rows that compare equal keep
+// the order they had, so the order after several clicks depends on the
+// clicks before. A rebuild starts again from the list's order, sorted by
+// date. The selection and the focus stay with their items through a sort; a
+// rebuild keeps only the focused one selected.
+TEST_F(ViewCommands, SortsAreStableAndTheSelectionFollowsItsItems)
+{
+  struct Row {
+    const char* pszText;
+    std::int64_t nOffset;
+  };
+  struct Case {
+    std::vector<Row> rows;           // the document's list order
+    const char* pszSteps;            // 'F' rebuild, a digit: header click
+    std::vector<int> selected;       // selected rows before, by list position
+    int nFocus;                      // focused row, by list position
+    std::vector<int> order;          // display order after the steps
+    std::vector<int> selectedAfter;  // in display order
+  };
+  const std::vector<Row> ties = {{"b", 2}, {"a", 2}, {"c", 1}, {"a", 1}};
+  // Byte order of the UTF-8 text: capitals first, a prefix before its longer
+  // text, U+FFFD before a character beyond U+FFFF (UTF-16 would differ).
+  const std::vector<Row> texts = {
+      {"a", 0}, {"B", 0}, {"\xc3\xa9", 0}, {"z", 0}, {"\xf0\x9f\x98\x80", 0}, {"\xef\xbf\xbd", 0},
+      {"ab", 0}};
+  const Case cases[] = {
+      {ties, "F", {0, 2}, 2, {2, 3, 0, 1}, {2, 0}},
+      {ties, "F2", {0, 2}, 2, {3, 1, 0, 2}, {0, 2}},
+      {ties, "F2F", {0, 2}, 2, {2, 3, 0, 1}, {2}},
+      {ties, "F23", {}, 0, {3, 1, 0, 2}, {0}},
+      {ties, "F2310", {}, 3, {3, 2, 1, 0}, {3}},
+      {ties, "F231F", {}, 1, {2, 3, 0, 1}, {1}},
+      {texts, "F2", {}, 4, {1, 0, 6, 3, 2, 5, 4}, {4}},
+      {texts, "F23", {}, 5, {1, 0, 6, 3, 2, 5, 4}, {5}},
+  };
+  for (const Case& c : cases) {
+    pView->ClearRows();
+    doc.DeleteContents();
+    std::vector<CAlarmInfo*> items;
+    for (const Row& r : c.rows) {
+      doc.m_listAlarms.push_back(
+          std::make_unique<CAlarmInfo>(Item(TYPE_ALARM, kNow + r.nOffset * kHour, r.pszText)));
+      items.push_back(doc.m_listAlarms.back().get());
+    }
+    for (const char* p = c.pszSteps; *p; ++p) {
+      if (*p == 'F') {
+        pView->FillList(nullptr, LIST_ALL_KINDS);
+        // What the person had selected and focused before the clicks.
+        if (p == c.pszSteps) {
+          pView->setCurrentIndex(pView->IndexOf(items[static_cast<std::size_t>(c.nFocus)]));
+          for (int n : c.selected) pView->SetRowSelected(items[static_cast<std::size_t>(n)], true);
+        }
+      } else {
+        pView->SortItems(*p - '0');
+      }
+    }
+    QList<CAlarmInfo*> order, selected;
+    for (int n : c.order) order << items[static_cast<std::size_t>(n)];
+    for (int n : c.selectedAfter) selected << items[static_cast<std::size_t>(n)];
+    EXPECT_EQ(pView->ShownItems(), order) << c.pszSteps;
+    EXPECT_EQ(pView->SelectedItems(), selected) << c.pszSteps;
+    EXPECT_EQ(pView->currentIndex().row(),
+              pView->RowIndexOf(items[static_cast<std::size_t>(c.nFocus)]))
+        << c.pszSteps;
+  }
+}
+
 TEST_F(ViewCommands, MultiLineDescriptionShowsOnOneLine)
 {
   CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow - kHour, "Buy milk\r\nand bread\n"));
