@@ -36,6 +36,11 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 constexpr std::int64_t kDay = 86400;
 
+bool IsAscii(const QString& str)
+{
+  return std::all_of(str.begin(), str.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // Midnight and 23:59:00 of a moment's local date.
 CTime StartOfDay(CTime t)
 {
@@ -511,11 +516,20 @@ CAlarmInfo* CRingloxView::FindText(const QString& strText, bool bMatchCase, int 
 {
   clearSelection();
   const QString strFind = bMatchCase ? strText : strText.toLower();
+  // Between plain ASCII texts, Qt's case-blind search is the same as
+  // lower-casing both, without a copy of every description.
+  const bool bFindAscii = IsAscii(strFind);
   const std::vector<CAlarmInfo*>& items = m_pModel->Items();
   for (int i = std::max(nStart + 1, 0); i < static_cast<int>(items.size()); ++i) {
     CAlarmInfo* pItem = items[static_cast<std::size_t>(i)];
-    const bool bFound = bMatchCase ? pItem->GetDescription().contains(strFind)
-                                   : pItem->GetDescription().toLower().contains(strFind);
+    const QString& strDescription = pItem->GetDescription();
+    bool bFound = false;
+    if (bMatchCase)
+      bFound = strDescription.contains(strFind);
+    else if (bFindAscii && IsAscii(strDescription))
+      bFound = strDescription.contains(strFind, Qt::CaseInsensitive);
+    else
+      bFound = strDescription.toLower().contains(strFind);
     if (bFound) {
       SelectRow(i);
       return pItem;

@@ -346,16 +346,35 @@ TEST_F(ViewCommands, FindTextSearchesShownDescriptionsAfterTheStartRow)
   doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Alpha"));
   doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "Beta"));
   doc.AddAlarm(Item(TYPE_ALARM, kNow + 3 * kHour, "ALPHABET"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 4 * kHour, "Mass in Kiosk"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 5 * kHour,
+                    "\xc3\x87"
+                    "ay"));
   struct Case {
     const char* pszText;
     bool bMatchCase;
     int nStart;
     const char* pszFound;  // nullptr: nothing
   } cases[] = {
-      {"alpha", false, -1, "Alpha"},   {"alpha", true, -1, nullptr},
-      {"ALPHA", true, -1, "ALPHABET"}, {"a", false, 0, "Beta"},
-      {"alpha", false, 0, "ALPHABET"}, {"", false, -1, "Alpha"},
-      {"", false, 2, nullptr},
+      {"alpha", false, -1, "Alpha"},
+      {"alpha", true, -1, nullptr},
+      {"ALPHA", true, -1, "ALPHABET"},
+      {"a", false, 0, "Beta"},
+      {"alpha", false, 0, "ALPHABET"},
+      {"", false, -1, "Alpha"},
+      {"", false, 4, nullptr},
+      // Both texts lower-cased: the Kelvin sign becomes k; a long s stays
+      // itself and is no s.
+      {"\xe2\x84\xaa", false, -1, "Mass in Kiosk"},
+      {"\xc5\xbf", false, -1, nullptr},
+      {"\xc3\xa7"
+       "A",
+       false, -1,
+       "\xc3\x87"
+       "ay"},
+      {"\xc3\xa7"
+       "a",
+       true, -1, nullptr},
   };
   for (const Case& c : cases) {
     CAlarmInfo* p = pView->FindText(QString::fromUtf8(c.pszText), c.bMatchCase, c.nStart);
@@ -364,8 +383,8 @@ TEST_F(ViewCommands, FindTextSearchesShownDescriptionsAfterTheStartRow)
       EXPECT_TRUE(pView->SelectedItems().isEmpty()) << c.pszText;
     } else {
       ASSERT_NE(p, nullptr) << c.pszText;
-      EXPECT_EQ(p->GetDescription(), c.pszFound);
-      EXPECT_EQ(SelectedDescriptions(), QStringList{c.pszFound});
+      EXPECT_EQ(p->GetDescription(), QString::fromUtf8(c.pszFound));
+      EXPECT_EQ(SelectedDescriptions(), QStringList{QString::fromUtf8(c.pszFound)});
     }
   }
 }
