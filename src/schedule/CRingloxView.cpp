@@ -271,9 +271,14 @@ void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     const QModelIndex first = indexAt(QPoint(0, 0));
     const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
     const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
-    if (!first.isValid() || bottomRight.row() < first.row() || topLeft.row() > nLast)
+    if (!first.isValid())
       return;
-    viewport()->update();
+    // Only the changed cells in sight are painted again.
+    for (int nRow = std::max(topLeft.row(), first.row());
+         nRow <= std::min(bottomRight.row(), nLast); ++nRow) {
+      for (int nColumn = topLeft.column(); nColumn <= bottomRight.column(); ++nColumn)
+        update(m_pModel->index(nRow, nColumn));
+    }
     return;
   }
   QTreeView::dataChanged(topLeft, bottomRight, roles);
