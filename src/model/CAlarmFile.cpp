@@ -22,6 +22,7 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
   const std::uint32_t nCount = ar.ReadCount();
   // Every entry takes at least its two-byte tag.
   ar.CheckAvailable(static_cast<std::uint64_t>(nCount) * 2);
+  read.list.reserve(nCount);
   // Old records are converted; they stay alive to the end because later
   // entries may refer to them by index.
   std::vector<std::unique_ptr<CObject>> oldRecords;
