@@ -2,9 +2,13 @@
 // from a heavy user's to far beyond.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstring>
 
 #include "model/CAlarmFile.h"
@@ -74,6 +78,52 @@ void BM_LoadFile(benchmark::State& state)
       state.SkipWithError("open failed");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What the file system alone costs for the same bytes, beside which the save
+// and load above are judged: one write, fdatasync and rename over the old
+// file; one read of the whole file.
+QByteArray FileBytes(const QString& path, int n)
+{
+  CRingloxDoc doc;
+  Fill(doc, n);
+  doc.OnSaveDocument(path);
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+void BM_RawWriteSyncRename(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QByteArray target = dir.filePath(QStringLiteral("raw.vuz")).toLocal8Bit();
+  const QByteArray temp = target + ".new";
+  const QByteArray bytes =
+      FileBytes(QString::fromLocal8Bit(target), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 ||
+        ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size() ||
+        ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
+        std::rename(temp.constData(), target.constData()) != 0)
+      state.SkipWithError("raw write failed");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_RawRead(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("raw.vuz"));
+  const QByteArray bytes = FileBytes(path, static_cast<int>(state.range(0)));
+  QByteArray buffer(bytes.size(), Qt::Uninitialized);
+  for (auto _ : state) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (fd < 0 || ::read(fd, buffer.data(), static_cast<size_t>(buffer.size())) != buffer.size() ||
+        ::close(fd) != 0)
+      state.SkipWithError("raw read failed");
+    benchmark::DoNotOptimize(buffer.data());
+  }
 }
 
 // The encoding alone, without the file system.
@@ -190,6 +240,8 @@ void BM_LoadCraftedFile(benchmark::State& state)
 BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWriteSyncRename)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetNextDue)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountDue)->Arg(100000)->Unit(benchmark::kMicrosecond);

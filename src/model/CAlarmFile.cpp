@@ -22,6 +22,7 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
   const std::uint32_t nCount = ar.ReadCount();
   // Every entry takes at least its two-byte tag.
   ar.CheckAvailable(static_cast<std::uint64_t>(nCount) * 2);
+  read.list.reserve(nCount);
   // Old records are converted; they stay alive to the end, so that no later
   // entry's index can name a freed object.
   std::vector<std::unique_ptr<CObject>> oldRecords;
@@ -154,8 +155,13 @@ int SniffBySize(qint64 nSize)
 }
 
 // The head of a file of at least 61 bytes.
-int SniffHead(const QByteArray& data)
+int SniffHead(QByteArray data)
 {
+  // From 65,535 items on, the list's count is 0xFFFF and four more bytes:
+  // without them the head has the layout of a shorter list.
+  if (data.size() >= 10 && static_cast<unsigned char>(data[4]) == 0xFF &&
+      static_cast<unsigned char>(data[5]) == 0xFF)
+    data.remove(6, 4);
   CByteReader in(data);
   char buf[256];
   if (!in.Read(buf, 34))
@@ -199,8 +205,9 @@ int SniffFileVersion(const QString& strPath)
   const int nBySize = SniffBySize(file.size());
   if (nBySize != 0)
     return nBySize;
-  // The longest walk over the head: 34 + 1 + 128 + 3 + 1 + 128 + 20 + 6 bytes.
-  const QByteArray head = file.read(321);
+  // The longest walk over the head: 34 + 1 + 128 + 3 + 1 + 128 + 20 + 6 bytes,
+  // and 4 for a long list's count.
+  const QByteArray head = file.read(325);
   if (file.error() != QFileDevice::NoError)
     return 1;
   return SniffHead(head);

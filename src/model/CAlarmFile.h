@@ -2,15 +2,17 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <list>
 #include <memory>
+#include <vector>
 
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
 #include "model/CArchive.h"
 
-// The alarm list as the file holds it. The list owns its items.
-using CAlarmList = std::list<std::unique_ptr<CAlarmInfo>>;
+// The alarm list as the file holds it. The list owns its items. A vector:
+// the due check reads every item once a second, and a scan of one block of
+// pointers does not wait for each item before it can look at the next.
+using CAlarmList = std::vector<std::unique_ptr<CAlarmInfo>>;
 
 // Top level of the alarm file: the change counter, the list of tagged
 // records, the default action set.

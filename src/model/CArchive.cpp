@@ -52,11 +52,8 @@ QString Decode(const char* p, std::size_t n)
   return str;
 }
 
-bool Encode(const QString& str, QByteArray& out)
+bool EncodeTo(const QString& str, char* p)
 {
-  QByteArray bytes;
-  bytes.resize(str.size());
-  char* p = bytes.data();
   for (qsizetype i = 0; i < str.size(); ++i) {
     const char16_t c = str.at(i).unicode();
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
@@ -75,6 +72,15 @@ bool Encode(const QString& str, QByteArray& out)
       return false;
     p[i] = static_cast<char>(0x80 + (hit - std::begin(k1252High)));
   }
+  return true;
+}
+
+bool Encode(const QString& str, QByteArray& out)
+{
+  QByteArray bytes;
+  bytes.resize(str.size());
+  if (!EncodeTo(str, bytes.data()))
+    return false;
   out = std::move(bytes);
   return true;
 }
@@ -300,12 +306,15 @@ void CArchive::WriteStringLength(std::uint64_t n)
 
 void CArchive::WriteString(const QString& str)
 {
-  QByteArray bytes;
-  if (cp1252::Encode(str, bytes)) {
-    WriteStringLength(static_cast<std::uint64_t>(bytes.size()));
-    m_out.append(bytes);
+  // Straight into the output, without a copy per string; the 8-bit form has
+  // one byte per character, so its length is known before the bytes.
+  const qsizetype nBefore = m_out.size();
+  WriteStringLength(static_cast<std::uint64_t>(str.size()));
+  const qsizetype nAt = m_out.size();
+  m_out.resize(nAt + str.size());
+  if (cp1252::EncodeTo(str, m_out.data() + nAt))
     return;
-  }
+  m_out.truncate(nBefore);
   *this << static_cast<std::uint8_t>(0xFF) << kWideMarker;
   WriteStringLength(static_cast<std::uint64_t>(str.size()));
   for (QChar c : str) *this << static_cast<std::uint16_t>(c.unicode());
@@ -351,6 +360,9 @@ QString CArchive::ReadString()
   CheckAvailable(nBytes);
   const char* p = m_data.constData() + m_pos;
   m_pos += static_cast<std::int64_t>(nBytes);
+  // Most of a record's texts are empty: no allocation for them.
+  if (n == 0)
+    return QString();
   if (!bWide)
     return cp1252::Decode(p, static_cast<std::size_t>(n));
   QString str;

@@ -204,4 +204,6 @@ namespace cp1252 {
 QString Decode(const char* p, std::size_t n);
 // False (and out unchanged) when a character has no 1252 byte.
 bool Encode(const QString& str, QByteArray& out);
+// The same into p, which has room for str.size() bytes.
+bool EncodeTo(const QString& str, char* p);
 }  // namespace cp1252

@@ -281,7 +281,7 @@ bool CRingloxDoc::OpenFile(const QString& strPath)
 
 void CRingloxDoc::DeleteContents()
 {
-  while (!m_listAlarms.empty()) m_listAlarms.pop_front();
+  m_listAlarms.clear();
 }
 
 void CRingloxDoc::Serialize(CArchive& ar)

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
+#include "schedule/CAlarmListModel.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
@@ -34,51 +36,10 @@ namespace {
 const QString kSettings = QStringLiteral("Settings");
 constexpr std::int64_t kDay = 86400;
 
-CAlarmInfo* ItemOf(const QTreeWidgetItem* pRow)
+bool IsAscii(const QString& str)
 {
-  return pRow ? static_cast<CAlarmInfo*>(pRow->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  return std::all_of(str.begin(), str.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
-
-// A row is one line high: a multi-line description (a note typed with Enter)
-// shows its lines side by side. The rows share one height, taken from the
-// first, so a two-line text there would make every row twice as high.
-QString OneLine(QString str)
-{
-  str.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  str.replace(u'\n', u' ');
-  str.replace(u'\r', u' ');
-  return str;
-}
-
-// A row asks its item for its texts and image whenever it is painted, so it
-// always shows the item as it is now.
-class CAlarmRow : public QTreeWidgetItem {
- public:
-  explicit CAlarmRow(CAlarmInfo* pItem) : QTreeWidgetItem(UserType), m_pItem(pItem)
-  {
-    setData(0, Qt::UserRole, QVariant::fromValue<void*>(pItem));
-  }
-
-  QVariant data(int nColumn, int nRole) const override
-  {
-    if (nRole == Qt::DisplayRole && nColumn >= 0 && nColumn < 4)
-      return OneLine(CScheduler::GetColumnText(*m_pItem, nColumn, CTime::GetCurrentTime()));
-    if (nRole == Qt::DecorationRole && nColumn == 0)
-      return CViewFiring::RowIcon(CScheduler::GetRowImage(*m_pItem));
-    // An action that failed at the last ringing marks the Action column,
-    // and its tip says which and why.
-    if (nColumn == 3 && !m_pItem->m_strActionError.isEmpty()) {
-      if (nRole == Qt::DecorationRole)
-        return CViewFiring::FailedActionIcon();
-      if (nRole == Qt::ToolTipRole)
-        return m_pItem->m_strActionError;
-    }
-    return QTreeWidgetItem::data(nColumn, nRole);
-  }
-
- private:
-  CAlarmInfo* m_pItem;
-};
 
 // Midnight and 23:59:00 of a moment's local date.
 CTime StartOfDay(CTime t)
@@ -92,11 +53,14 @@ CTime EndOfDay(CTime t)
 }  // namespace
 
 CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
-    : QTreeWidget(pParent),
+    : QTreeView(pParent),
       m_pDoc(pDoc),
+      m_pModel(new CAlarmListModel(this)),
       m_pTimers(std::make_unique<platform::WindowTimers>([this](unsigned nId) { OnTimer(nId); }))
 {
+  setModel(m_pModel);
   setRootIsDecorated(false);
+  setItemsExpandable(false);
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -108,8 +72,6 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
   // The stored widths are the columns' own; a stretched last column would grow
   // at every run.
   header()->setStretchLastSection(false);
-  setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Description"),
-                   QStringLiteral("Action")});
   int w[4];
   if (HasStoredColumnWidths())
     LoadColumnWidths(w[0], w[1], w[2], w[3]);
@@ -124,7 +86,13 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
     // The sort is always ascending; the header's own flip would say otherwise.
     header()->setSortIndicator(nColumn, Qt::AscendingOrder);
   });
-  connect(this, &QTreeWidget::itemSelectionChanged, this, &CRingloxView::commandStateChanged);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CRingloxView::OnSelectionChanged);
+  // New rows or a new order: the selected items are worked out again.
+  const auto forget = [this] { m_bSelectedKnown = false; };
+  connect(m_pModel, &QAbstractItemModel::modelReset, this, forget);
+  connect(m_pModel, &QAbstractItemModel::layoutChanged, this, forget);
+  connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, forget);
   if (m_pDoc)
     m_pDoc->m_pView = this;
 }
@@ -155,7 +123,7 @@ void CRingloxView::DefaultColumnWidths(int w[4]) const
                               QString(32, QLatin1Char('x')), actions.GetSummary()};
   const int nPad = 3 * fm.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
   for (int i = 0; i < 4; ++i) {
-    const QString strHeader = headerItem() ? headerItem()->text(i) : QString();
+    const QString strHeader = m_pModel->headerData(i, Qt::Horizontal).toString();
     // The indicator takes room beside the header's text.
     const int nHeader = fm.horizontalAdvance(strHeader) + fm.height();
     w[i] = std::max(fm.horizontalAdvance(samples[i]), nHeader) + nPad;
@@ -166,7 +134,7 @@ void CRingloxView::DefaultColumnWidths(int w[4]) const
 int CRingloxView::FirstStartWidth() const
 {
   int nWidth = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  for (int i = 0; i < columnCount(); ++i) nWidth += columnWidth(i);
+  for (int i = 0; i < m_pModel->columnCount(); ++i) nWidth += columnWidth(i);
   return nWidth;
 }
 
@@ -174,7 +142,7 @@ int CRingloxView::FirstStartWidth() const
 // takes it from there); the column stays the user's to size.
 void CRingloxView::resizeEvent(QResizeEvent* pEvent)
 {
-  QTreeWidget::resizeEvent(pEvent);
+  QTreeView::resizeEvent(pEvent);
   const int nOld = pEvent->oldSize().width();
   const int nDelta = pEvent->size().width() - nOld;
   if (nOld > 0 && nDelta != 0)
@@ -186,7 +154,7 @@ void CRingloxView::resizeEvent(QResizeEvent* pEvent)
 void CRingloxView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
   const int nHorizontal = horizontalScrollBar()->value();
-  QTreeWidget::scrollTo(index, hint);
+  QTreeView::scrollTo(index, hint);
   horizontalScrollBar()->setValue(nHorizontal);
 }
 
@@ -285,7 +253,35 @@ void CRingloxView::CheckDue()
 
 void CRingloxView::RefreshRunning()
 {
+  m_pModel->BeginTimeChanges();
   Firing().Scheduler().RefreshRunning();
+  m_pModel->EndTimeChanges();
+}
+
+void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles)
+{
+  // The tree view looks for each changed row from the last one it showed, a
+  // walk through the list per notice. Rows out of sight need nothing: they
+  // are one line high and have no children, and are asked again when they
+  // come into view.
+  if (topLeft.column() > 0) {
+    if (!isVisible())
+      return;  // all of it is painted when it shows
+    const QModelIndex first = indexAt(QPoint(0, 0));
+    const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+    const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
+    if (!first.isValid())
+      return;
+    // Only the changed cells in sight are painted again.
+    for (int nRow = std::max(topLeft.row(), first.row());
+         nRow <= std::min(bottomRight.row(), nLast); ++nRow) {
+      for (int nColumn = topLeft.column(); nColumn <= bottomRight.column(); ++nColumn)
+        update(m_pModel->index(nRow, nColumn));
+    }
+    return;
+  }
+  QTreeView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void CRingloxView::FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
@@ -367,82 +363,43 @@ void CRingloxView::FillList(CAlarmInfo* pSelect, int nKind)
   CTime from, to;
   GetViewRange(from, to);
   if (!pSelect)
-    pSelect = ItemOf(currentItem());
-  clear();
-  Firing().OnRowsCleared();
-  QTreeWidgetItem* pSelectRow = nullptr;
-  QList<QTreeWidgetItem*> rows;
+    pSelect = m_pModel->ItemAt(currentIndex().row());
+  std::vector<CAlarmInfo*> rows;
+  rows.reserve(m_pDoc->GetAlarms().size());
   for (const auto& pItem : m_pDoc->GetAlarms()) {
     if (pItem->m_timeAlarm < from || pItem->m_timeAlarm > to)
       continue;
     if (nKind != LIST_ALL_KINDS && pItem->GetType() != nKind)
       continue;
-    auto* pRow = new CAlarmRow(pItem.get());
-    rows.append(pRow);
-    Firing().OnRowAdded(pItem.get(), pRow);
-    if (pItem.get() == pSelect)
-      pSelectRow = pRow;
+    rows.push_back(pItem.get());
   }
-  addTopLevelItems(rows);
+  m_pModel->SetItems(std::move(rows));
   SortItems(0);
-  if (pSelectRow) {
-    setCurrentItem(pSelectRow);
-    scrollToItem(pSelectRow);
-  }
+  SelectRow(m_pModel->RowOf(pSelect));
   emit commandStateChanged();
 }
 
 int CRingloxView::CompareItems(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn)
 {
-  switch (nColumn) {
-    case 0:
-    case 1:
-      return a.m_timeAlarm < b.m_timeAlarm ? -1 : a.m_timeAlarm > b.m_timeAlarm ? 1 : 0;
-    case 2: {
-      const QByteArray x = a.GetDescription().toUtf8();
-      const QByteArray y = b.GetDescription().toUtf8();
-      const int n = std::memcmp(x.constData(), y.constData(),
-                                static_cast<std::size_t>(std::min(x.size(), y.size())));
-      if (n != 0)
-        return n < 0 ? -1 : 1;
-      return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
-    }
-    default:
-      return 0;
-  }
+  return CAlarmListModel::Compare(a, b, nColumn);
 }
 
 void CRingloxView::SortItems(int nColumn)
 {
-  // A stable sort: rows that compare equal keep their order.
-  QTreeWidgetItem* pCurrent = currentItem();
-  std::vector<QTreeWidgetItem*> rows;
-  std::vector<QTreeWidgetItem*> selected;
-  while (topLevelItemCount() > 0) {
-    QTreeWidgetItem* pRow = topLevelItem(0);
-    if (pRow->isSelected())
-      selected.push_back(pRow);
-    rows.push_back(takeTopLevelItem(0));
-  }
-  std::stable_sort(rows.begin(), rows.end(), [nColumn](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-    return CompareItems(*ItemOf(a), *ItemOf(b), nColumn) < 0;
-  });
-  addTopLevelItems(QList<QTreeWidgetItem*>(rows.begin(), rows.end()));
-  if (pCurrent)
-    setCurrentItem(pCurrent, 0, QItemSelectionModel::NoUpdate);
-  for (QTreeWidgetItem* pRow : selected) pRow->setSelected(true);
+  m_pModel->Sort(nColumn);
 }
 
 void CRingloxView::DeleteRow(CAlarmInfo* pItem)
 {
-  for (int i = 0; i < topLevelItemCount(); ++i) {
-    if (ItemOf(topLevelItem(i)) == pItem) {
-      Firing().OnRowRemoved(pItem);
-      delete takeTopLevelItem(i);
-      emit commandStateChanged();
-      return;
-    }
-  }
+  if (m_pModel->RowOf(pItem) < 0)
+    return;
+  m_pModel->RemoveItem(pItem);
+  emit commandStateChanged();
+}
+
+void CRingloxView::ClearRows()
+{
+  m_pModel->Clear();
 }
 
 void CRingloxView::OnDocumentChanged()
@@ -484,58 +441,68 @@ void CRingloxView::CheckCommand(unsigned nId, bool bChecked)
 
 QList<CAlarmInfo*> CRingloxView::ShownItems() const
 {
-  QList<CAlarmInfo*> items;
-  for (int i = 0; i < topLevelItemCount(); ++i) items.append(ItemOf(topLevelItem(i)));
-  return items;
+  const std::vector<CAlarmInfo*>& items = m_pModel->Items();
+  return QList<CAlarmInfo*>(items.begin(), items.end());
 }
 
-QList<CAlarmInfo*> CRingloxView::SelectedItems() const
+void CRingloxView::OnSelectionChanged()
 {
-  QList<CAlarmInfo*> items;
-  for (int i = 0; i < topLevelItemCount(); ++i) {
-    if (topLevelItem(i)->isSelected())
-      items.append(ItemOf(topLevelItem(i)));
+  m_bSelectedKnown = false;
+  emit commandStateChanged();
+}
+
+const QList<CAlarmInfo*>& CRingloxView::SelectedItems() const
+{
+  if (!m_bSelectedKnown) {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    m_selected.clear();
+    m_selected.reserve(static_cast<qsizetype>(rows.size()));
+    for (int nRow : rows) m_selected.append(m_pModel->ItemAt(nRow));
+    m_bSelectedKnown = true;
   }
-  return items;
+  return m_selected;
 }
 
 CAlarmInfo* CRingloxView::SelectedItem() const
 {
-  for (int i = 0; i < topLevelItemCount(); ++i) {
-    if (topLevelItem(i)->isSelected())
-      return ItemOf(topLevelItem(i));
-  }
-  return nullptr;
+  const QList<CAlarmInfo*>& items = SelectedItems();
+  return items.isEmpty() ? nullptr : items.front();
 }
 
 int CRingloxView::RowIndexOf(const CAlarmInfo* pItem) const
 {
-  if (!pItem)
-    return -1;
-  for (int i = 0; i < topLevelItemCount(); ++i) {
-    if (ItemOf(topLevelItem(i)) == pItem)
-      return i;
-  }
-  return -1;
+  return m_pModel->RowOf(pItem);
 }
 
-QTreeWidgetItem* CRingloxView::RowOf(const CAlarmInfo* pItem) const
+QModelIndex CRingloxView::IndexOf(const CAlarmInfo* pItem, int nColumn) const
 {
-  const int n = RowIndexOf(pItem);
-  return n >= 0 ? topLevelItem(n) : nullptr;
+  const int nRow = m_pModel->RowOf(pItem);
+  return nRow >= 0 ? m_pModel->index(nRow, nColumn) : QModelIndex();
 }
 
 void CRingloxView::SelectRow(int nRow)
 {
-  if (QTreeWidgetItem* pRow = nRow >= 0 ? topLevelItem(nRow) : nullptr) {
-    setCurrentItem(pRow);
-    scrollToItem(pRow);
-  }
+  if (nRow < 0 || nRow >= m_pModel->rowCount())
+    return;
+  const QModelIndex index = m_pModel->index(nRow, 0);
+  setCurrentIndex(index);
+  scrollTo(index);
+}
+
+void CRingloxView::SetRowSelected(const CAlarmInfo* pItem, bool bSelected)
+{
+  const QModelIndex index = IndexOf(pItem);
+  if (index.isValid())
+    selectionModel()->select(
+        index, (bSelected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                   QItemSelectionModel::Rows);
 }
 
 bool CRingloxView::CanModify() const
 {
-  const QList<CAlarmInfo*> items = SelectedItems();
+  const QList<CAlarmInfo*>& items = SelectedItems();
   return items.size() == 1 && !items.front()->IsTimerRunning();
 }
 
@@ -554,11 +521,21 @@ CAlarmInfo* CRingloxView::FindText(const QString& strText, bool bMatchCase, int 
 {
   clearSelection();
   const QString strFind = bMatchCase ? strText : strText.toLower();
-  for (int i = std::max(nStart + 1, 0); i < topLevelItemCount(); ++i) {
-    CAlarmInfo* pItem = ItemOf(topLevelItem(i));
-    const QString strDescription =
-        bMatchCase ? pItem->GetDescription() : pItem->GetDescription().toLower();
-    if (strDescription.contains(strFind)) {
+  // Between plain ASCII texts, Qt's case-blind search is the same as
+  // lower-casing both, without a copy of every description.
+  const bool bFindAscii = IsAscii(strFind);
+  const std::vector<CAlarmInfo*>& items = m_pModel->Items();
+  for (int i = std::max(nStart + 1, 0); i < static_cast<int>(items.size()); ++i) {
+    CAlarmInfo* pItem = items[static_cast<std::size_t>(i)];
+    const QString& strDescription = pItem->GetDescription();
+    bool bFound = false;
+    if (bMatchCase)
+      bFound = strDescription.contains(strFind);
+    else if (bFindAscii && IsAscii(strDescription))
+      bFound = strDescription.contains(strFind, Qt::CaseInsensitive);
+    else
+      bFound = strDescription.toLower().contains(strFind);
+    if (bFound) {
       SelectRow(i);
       return pItem;
     }
@@ -584,14 +561,14 @@ void CRingloxView::contextMenuEvent(QContextMenuEvent* pEvent)
 
 void CRingloxView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-  QTreeWidget::mouseReleaseEvent(pEvent);
+  QTreeView::mouseReleaseEvent(pEvent);
   if (pEvent->button() == Qt::LeftButton)
     UpdateTimerButton();
 }
 
 void CRingloxView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
-  QTreeWidget::mouseDoubleClickEvent(pEvent);
+  QTreeView::mouseDoubleClickEvent(pEvent);
   if (pEvent->button() == Qt::LeftButton && CanModify())
     OnCommand(ID_MODIFY);
 }
@@ -600,5 +577,5 @@ void CRingloxView::keyReleaseEvent(QKeyEvent* pEvent)
 {
   if (pEvent->key() == Qt::Key_Up || pEvent->key() == Qt::Key_Down)
     UpdateTimerButton();
-  QTreeWidget::keyReleaseEvent(pEvent);
+  QTreeView::keyReleaseEvent(pEvent);
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include <QHash>
 #include <QList>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/CTime.h"
 #include "schedule/IAlarmListView.h"
 
 class CAlarmInfo;
+class CAlarmListModel;
 class CRingloxDoc;
 struct CHeartbeatState;
 class CViewFiring;
@@ -27,8 +29,9 @@ enum : unsigned {
 };
 
 // The main window's client: the report-style alarm list, the heartbeat and
-// the list commands of menus, toolbar, context menu and tray menu.
-class CRingloxView : public QTreeWidget, public IAlarmListView {
+// the list commands of menus, toolbar, context menu and tray menu. The rows
+// are a model over the document's items (CAlarmListModel).
+class CRingloxView : public QTreeView, public IAlarmListView {
   Q_OBJECT
  public:
   CRingloxView(CRingloxDoc* pDoc, QWidget* pParent = nullptr);
@@ -59,6 +62,7 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   // Sort order of the columns: Date and Time by alarm time, Description by
   // its bytes; the Action column leaves the order as it is.
   static int CompareItems(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn);
+  // A stable sort of the rows; the selection and focus stay with their items.
   void SortItems(int nColumn);
 
   // The heartbeat's firing rules (CScheduler); see there.
@@ -96,13 +100,21 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   void PrintTo(QPrinter& printer) const;
   QPrinter& Printer();
 
-  // Rows in display order; the selected ones in display order.
+  CAlarmListModel& Model() const { return *m_pModel; }
+  // Rows in display order; the selected ones in display order (worked out
+  // once per change of the selection).
   QList<CAlarmInfo*> ShownItems() const;
-  QList<CAlarmInfo*> SelectedItems() const;
+  const QList<CAlarmInfo*>& SelectedItems() const;
+  // The first selected row's item.
   CAlarmInfo* SelectedItem() const;
   int RowIndexOf(const CAlarmInfo* pItem) const;
-  QTreeWidgetItem* RowOf(const CAlarmInfo* pItem) const;
+  // The cell of an item's row; invalid when it has no row.
+  QModelIndex IndexOf(const CAlarmInfo* pItem, int nColumn = 0) const;
+  // Selects and focuses a row, and scrolls to it.
   void SelectRow(int nRow);
+  void SetRowSelected(const CAlarmInfo* pItem, bool bSelected);
+  // No rows (before the items they show are deleted).
+  void ClearRows();
 
   platform::WindowTimers& Timers() { return *m_pTimers; }
   // The column widths now (Date, Time, Description, Action).
@@ -131,12 +143,15 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
   void keyReleaseEvent(QKeyEvent* pEvent) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
  private:
   void DefaultColumnWidths(int w[4]) const;
   // Checks the menu or toolbar actions whose objectName is the id, if any.
   void CheckCommand(unsigned nId, bool bChecked);
   void RedrawRows();
+  void OnSelectionChanged();
 
   void OnNewAlarm();
   void OnNewCountdown();
@@ -162,7 +177,10 @@ class CRingloxView : public QTreeWidget, public IAlarmListView {
   void NotFound(int nRemembered);
 
   CRingloxDoc* m_pDoc;
+  CAlarmListModel* m_pModel;
   IViewFrame* m_pFrame = nullptr;
+  mutable QList<CAlarmInfo*> m_selected;
+  mutable bool m_bSelectedKnown = false;
   std::unique_ptr<platform::WindowTimers> m_pTimers;
   std::unique_ptr<CViewFiring> m_pFiring;
   std::unique_ptr<QPrinter> m_pPrinter;

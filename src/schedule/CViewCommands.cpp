@@ -108,7 +108,7 @@ bool CRingloxView::IsCommandEnabled(unsigned nId) const
 {
   if (!HandlesCommand(nId))
     return false;
-  const QList<CAlarmInfo*> selected = SelectedItems();
+  const QList<CAlarmInfo*>& selected = SelectedItems();
   const CAlarmInfo* pOne = selected.size() == 1 ? selected.front() : nullptr;
   const bool bTimer = pOne && pOne->GetType() == TYPE_TIMER;
   switch (nId) {
@@ -356,7 +356,6 @@ void CRingloxView::OnDelete()
       // One save for all the items removed or moved on.
       const CRingloxDoc::SaveBatch batch(*m_pDoc);
       while (CAlarmInfo* pItem = SelectedItem()) {
-        QTreeWidgetItem* pRow = RowOf(pItem);
         switch (pItem->GetType()) {
           case TYPE_REMINDER: {
             const QString strText =
@@ -373,13 +372,11 @@ void CRingloxView::OnDelete()
               // Removing saves the list itself.
               if (m_pDoc->m_bAutoDelete && pItem->IsComplete()) {
                 m_pDoc->RemoveAlarm(pItem);
-                pRow = nullptr;
-              } else {
-                m_pDoc->SaveAlarms();
+                break;
               }
+              m_pDoc->SaveAlarms();
             }
-            if (pRow)
-              pRow->setSelected(false);
+            SetRowSelected(pItem, false);
             break;
           }
           case TYPE_RECURRING: {
@@ -393,7 +390,7 @@ void CRingloxView::OnDelete()
                 platform::IDYES)
               m_pDoc->RemoveAlarm(pItem);
             else
-              pRow->setSelected(false);
+              SetRowSelected(pItem, false);
             break;
           }
           default:
@@ -460,14 +457,16 @@ void CRingloxView::OnResetTimer()
 
 void CRingloxView::OnMark(bool bComplete)
 {
+  // Every selected row ends deselected: one change of the selection, not
+  // one per row.
   bool bChanged = false;
-  while (CAlarmInfo* pItem = SelectedItem()) {
+  for (CAlarmInfo* pItem : SelectedItems()) {
     if (pItem->GetType() == TYPE_NOTE && pItem->IsComplete() != bComplete) {
       pItem->SetComplete(bComplete);
       bChanged = true;
     }
-    RowOf(pItem)->setSelected(false);
   }
+  clearSelection();
   RedrawRows();
   // Saved once for all the notes, so that no later open can drop the marks.
   if (bChanged)

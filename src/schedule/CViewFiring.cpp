@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QTreeWidgetItem>
 #include <array>
 
 #include "Icons.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
+#include "schedule/CAlarmListModel.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/IViewFrame.h"
 
@@ -52,17 +52,16 @@ void CViewFiring::SetFlashTimer(bool bRunning)
     m_view.Timers().KillTimer(TIMER_FLASH);
 }
 
-void CViewFiring::SetRowTimeText(CAlarmInfo* pItem, const QString& strText)
+void CViewFiring::SetRowTimeText(CAlarmInfo* pItem, const QString&)
 {
-  if (QTreeWidgetItem* pRow = m_rows.value(pItem))
-    pRow->setText(1, strText);
+  // The row makes the same text from its item when it paints; it only needs
+  // to know that it changed.
+  m_view.Model().ItemChanged(pItem, 1, 1);
 }
 
 void CViewFiring::UpdateRow(CAlarmInfo* pItem)
 {
-  // A row asks its item for everything it shows when it paints.
-  if (m_rows.contains(pItem))
-    m_view.viewport()->update();
+  m_view.Model().ItemChanged(pItem);
 }
 
 void CViewFiring::ShowMessage(const QString& strText, const QString& strCaption, unsigned nType)

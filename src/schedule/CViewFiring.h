@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QIcon>
 #include <QString>
 
@@ -10,7 +9,6 @@
 
 class CAlarmInfo;
 class CRingloxView;
-class QTreeWidgetItem;
 
 // The list view's side of the firing rules: it gives the scheduler the main
 // window, the flash timer, the rows and the messages, keeps the tray icon for
@@ -26,11 +24,6 @@ class CViewFiring : public ISchedulerWindow, public ITrayIcon, public IScheduler
   void SetTray(ITrayIcon* pTray) { m_pTray = pTray; }
   const CTrayRecorder& Recorder() const { return m_recorder; }
 
-  // The view's rows, so the refresh finds an item's row without a search.
-  void OnRowAdded(CAlarmInfo* pItem, QTreeWidgetItem* pRow) { m_rows.insert(pItem, pRow); }
-  void OnRowRemoved(CAlarmInfo* pItem) { m_rows.remove(pItem); }
-  void OnRowsCleared() { m_rows.clear(); }
-  QTreeWidgetItem* RowOf(CAlarmInfo* pItem) const { return m_rows.value(pItem); }
   // The row image of an index 0..11 (made once).
   static QIcon RowIcon(int nIndex);
   // The mark of a row whose last action failed.
@@ -54,5 +47,4 @@ class CViewFiring : public ISchedulerWindow, public ITrayIcon, public IScheduler
   // actions still running and drops their reports.
   CActionRunner m_actions;
   CScheduler m_scheduler;
-  QHash<CAlarmInfo*, QTreeWidgetItem*> m_rows;
 };

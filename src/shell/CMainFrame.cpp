@@ -548,8 +548,7 @@ bool CMainFrame::OpenDroppedFile(const QString& strPath)
   if (!strOld.isEmpty())
     m_pDoc->SaveAlarms();
   // The rows point at the items the open is about to delete.
-  m_pView->clear();
-  m_pView->Firing().OnRowsCleared();
+  m_pView->ClearRows();
   const bool bOpened = m_pDoc->OpenFile(strPath);
   if (bOpened) {
     m_pDoc->SetPathName(strPath);

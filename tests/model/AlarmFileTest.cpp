@@ -476,6 +476,40 @@ TEST(SniffFileVersion, Files)
   EXPECT_EQ(SniffFileVersion(file("long.vuz", Write(many))), 3);
 }
 
+// From 65,535 items on, the list's count takes six bytes instead of two, and
+// the first record starts four bytes later; such a file must not pass for an
+// older version, which cannot read it.
+TEST(SniffFileVersion, ListsOf65535ItemsOrMore)
+{
+  CAlarmList many;
+  for (int i = 0; i < 65535; ++i) many.push_back(std::make_unique<CAlarmInfo>());
+  const QByteArray v3 = Write(many);
+  EXPECT_EQ(SniffFileVersionOfBytes(v3), 3);
+  CAlarmFileContents c;
+  CArchive ar(v3);
+  LoadAlarmFile(ar, SniffFileVersionOfBytes(v3), c);
+  EXPECT_EQ(c.list.size(), 65535u);
+
+  FileBytes v1;
+  v1.i32(0).u16(0xFFFF).u32(70000).newClass("CAlarmInfo", 1);
+  v1.oldRecordFields(TYPE_ALARM, 1000000000, "A", 0, DATE_NEVER);
+  v1.u16(0x8001).oldRecordFields(TYPE_ALARM, 1000000060, "B", 0, DATE_NEVER);
+  EXPECT_EQ(SniffFileVersionOfBytes(v1), 1);
+  FileBytes v2;
+  v2.i32(0).u16(0xFFFF).u32(70000).newClass("CAlarmInfo", 1);
+  v2.oldRecordFields(TYPE_ALARM, 1000000000, "A", 0, DATE_NEVER);
+  v2.emptyActions(ACTION_POPUP);
+  v2.u16(0x8001).oldRecordFields(TYPE_ALARM, 1000000060, "B", 0, DATE_NEVER);
+  EXPECT_EQ(SniffFileVersionOfBytes(v2), 2);
+
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("many.vuz")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(v3);
+  f.close();
+  EXPECT_EQ(SniffFileVersion(f.fileName()), 3);
+}
+
 TEST(AlarmFileCorpus, FuzzSeedsAreValidFiles)
 {
   // The fuzzer's seeds must read, or it starts from nothing.

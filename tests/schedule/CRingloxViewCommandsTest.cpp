@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include "CommandIds.h"
 #include "DialogAction.h"
@@ -106,9 +107,13 @@ class ViewCommands : public ::testing::Test {
   void Select(std::initializer_list<CAlarmInfo*> items)
   {
     pView->clearSelection();
-    for (CAlarmInfo* p : items) pView->RowOf(p)->setSelected(true);
+    for (CAlarmInfo* p : items) pView->SetRowSelected(p, true);
   }
-  QString TimeText(CAlarmInfo* p) const { return pView->RowOf(p)->text(1); }
+  QString Text(const CAlarmInfo* p, int nColumn) const
+  {
+    return pView->IndexOf(p, nColumn).data().toString();
+  }
+  QString TimeText(CAlarmInfo* p) const { return Text(p, 1); }
 
   QTemporaryDir tmp;
   platform::ScriptedMessageBoxes boxes;
@@ -146,6 +151,73 @@ TEST_F(ViewCommands, DeleteOfThreeRowsKeepsTheRecurringOneAnsweredNo)
 
 // The rows share the first row's height; a note typed over two lines sorted
 // first must not make every row two lines high.
+// Header clicks sort what is shown, stably: rows that compare equal keep
+// the order they had, so the order after several clicks depends on the
+// clicks before. A rebuild starts again from the list's order, sorted by
+// date. The selection and the focus stay with their items through a sort; a
+// rebuild keeps only the focused one selected.
+TEST_F(ViewCommands, SortsAreStableAndTheSelectionFollowsItsItems)
+{
+  struct Row {
+    const char* pszText;
+    std::int64_t nOffset;
+  };
+  struct Case {
+    std::vector<Row> rows;           // the document's list order
+    const char* pszSteps;            // 'F' rebuild, a digit: header click
+    std::vector<int> selected;       // selected rows before, by list position
+    int nFocus;                      // focused row, by list position
+    std::vector<int> order;          // display order after the steps
+    std::vector<int> selectedAfter;  // in display order
+  };
+  const std::vector<Row> ties = {{"b", 2}, {"a", 2}, {"c", 1}, {"a", 1}};
+  // Byte order of the UTF-8 text: capitals first, a prefix before its longer
+  // text, U+FFFD before a character beyond U+FFFF (UTF-16 would differ).
+  const std::vector<Row> texts = {
+      {"a", 0}, {"B", 0}, {"\xc3\xa9", 0}, {"z", 0}, {"\xf0\x9f\x98\x80", 0}, {"\xef\xbf\xbd", 0},
+      {"ab", 0}};
+  const Case cases[] = {
+      {ties, "F", {0, 2}, 2, {2, 3, 0, 1}, {2, 0}},
+      {ties, "F2", {0, 2}, 2, {3, 1, 0, 2}, {0, 2}},
+      {ties, "F2F", {0, 2}, 2, {2, 3, 0, 1}, {2}},
+      {ties, "F23", {}, 0, {3, 1, 0, 2}, {0}},
+      {ties, "F2310", {}, 3, {3, 2, 1, 0}, {3}},
+      {ties, "F231F", {}, 1, {2, 3, 0, 1}, {1}},
+      {texts, "F2", {}, 4, {1, 0, 6, 3, 2, 5, 4}, {4}},
+      {texts, "F23", {}, 5, {1, 0, 6, 3, 2, 5, 4}, {5}},
+  };
+  for (const Case& c : cases) {
+    pView->ClearRows();
+    doc.DeleteContents();
+    std::vector<CAlarmInfo*> items;
+    for (const Row& r : c.rows) {
+      doc.m_listAlarms.push_back(
+          std::make_unique<CAlarmInfo>(Item(TYPE_ALARM, kNow + r.nOffset * kHour, r.pszText)));
+      items.push_back(doc.m_listAlarms.back().get());
+    }
+    for (const char* p = c.pszSteps; *p; ++p) {
+      if (*p == 'F') {
+        pView->FillList(nullptr, LIST_ALL_KINDS);
+        // What the person had selected and focused before the clicks.
+        if (p == c.pszSteps) {
+          pView->setCurrentIndex(pView->IndexOf(items[static_cast<std::size_t>(c.nFocus)]));
+          for (int n : c.selected) pView->SetRowSelected(items[static_cast<std::size_t>(n)], true);
+        }
+      } else {
+        pView->SortItems(*p - '0');
+      }
+    }
+    QList<CAlarmInfo*> order, selected;
+    for (int n : c.order) order << items[static_cast<std::size_t>(n)];
+    for (int n : c.selectedAfter) selected << items[static_cast<std::size_t>(n)];
+    EXPECT_EQ(pView->ShownItems(), order) << c.pszSteps;
+    EXPECT_EQ(pView->SelectedItems(), selected) << c.pszSteps;
+    EXPECT_EQ(pView->currentIndex().row(),
+              pView->RowIndexOf(items[static_cast<std::size_t>(c.nFocus)]))
+        << c.pszSteps;
+  }
+}
+
 TEST_F(ViewCommands, MultiLineDescriptionShowsOnOneLine)
 {
   CAlarmInfo* pNote = doc.AddAlarm(Item(TYPE_NOTE, kNow - kHour, "Buy milk\r\nand bread\n"));
@@ -153,11 +225,11 @@ TEST_F(ViewCommands, MultiLineDescriptionShowsOnOneLine)
   pView->FillList(nullptr, 8);
   ASSERT_EQ(pView->ShownItems(), (QList<CAlarmInfo*>{pNote, pAlarm}));
 
-  EXPECT_EQ(pView->RowOf(pNote)->text(2), "Buy milk and bread ");
+  EXPECT_EQ(Text(pNote, 2), "Buy milk and bread ");
   EXPECT_EQ(pNote->GetDescription(), "Buy milk\r\nand bread\n");  // the item keeps its lines
   const int nLine = pView->fontMetrics().lineSpacing();
-  EXPECT_LT(pView->visualItemRect(pView->RowOf(pAlarm)).height(), 2 * nLine);
-  EXPECT_LT(pView->visualItemRect(pView->RowOf(pNote)).height(), 2 * nLine);
+  EXPECT_LT(pView->visualRect(pView->IndexOf(pAlarm)).height(), 2 * nLine);
+  EXPECT_LT(pView->visualRect(pView->IndexOf(pNote)).height(), 2 * nLine);
 }
 
 TEST_F(ViewCommands, DeleteAnsweredNoFirstKeepsEverything)
@@ -200,8 +272,8 @@ TEST_F(ViewCommands, DeletingAReminderWithOkLeavesTheRecurringAlarmAtItsNextOccu
   EXPECT_EQ(p->m_timeAlarm.GetTime(), kMidnight + kDay + 9 * kHour);
   EXPECT_EQ(p->GetDescription(), "Standup");
   EXPECT_EQ(TimeText(p), p->GetTimeText());
-  EXPECT_EQ(pView->RowOf(p)->text(0), p->GetDateText());
-  EXPECT_FALSE(pView->RowOf(p)->isSelected());
+  EXPECT_EQ(Text(p, 0), p->GetDateText());
+  EXPECT_FALSE(pView->selectionModel()->isRowSelected(pView->IndexOf(p).row()));
   EXPECT_TRUE(QFile::exists(doc.GetPathName()));
 }
 
@@ -276,16 +348,35 @@ TEST_F(ViewCommands, FindTextSearchesShownDescriptionsAfterTheStartRow)
   doc.AddAlarm(Item(TYPE_ALARM, kNow + kHour, "Alpha"));
   doc.AddAlarm(Item(TYPE_ALARM, kNow + 2 * kHour, "Beta"));
   doc.AddAlarm(Item(TYPE_ALARM, kNow + 3 * kHour, "ALPHABET"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 4 * kHour, "Mass in Kiosk"));
+  doc.AddAlarm(Item(TYPE_ALARM, kNow + 5 * kHour,
+                    "\xc3\x87"
+                    "ay"));
   struct Case {
     const char* pszText;
     bool bMatchCase;
     int nStart;
     const char* pszFound;  // nullptr: nothing
   } cases[] = {
-      {"alpha", false, -1, "Alpha"},   {"alpha", true, -1, nullptr},
-      {"ALPHA", true, -1, "ALPHABET"}, {"a", false, 0, "Beta"},
-      {"alpha", false, 0, "ALPHABET"}, {"", false, -1, "Alpha"},
-      {"", false, 2, nullptr},
+      {"alpha", false, -1, "Alpha"},
+      {"alpha", true, -1, nullptr},
+      {"ALPHA", true, -1, "ALPHABET"},
+      {"a", false, 0, "Beta"},
+      {"alpha", false, 0, "ALPHABET"},
+      {"", false, -1, "Alpha"},
+      {"", false, 4, nullptr},
+      // Both texts lower-cased: the Kelvin sign becomes k; a long s stays
+      // itself and is no s.
+      {"\xe2\x84\xaa", false, -1, "Mass in Kiosk"},
+      {"\xc5\xbf", false, -1, nullptr},
+      {"\xc3\xa7"
+       "A",
+       false, -1,
+       "\xc3\x87"
+       "ay"},
+      {"\xc3\xa7"
+       "a",
+       true, -1, nullptr},
   };
   for (const Case& c : cases) {
     CAlarmInfo* p = pView->FindText(QString::fromUtf8(c.pszText), c.bMatchCase, c.nStart);
@@ -294,8 +385,8 @@ TEST_F(ViewCommands, FindTextSearchesShownDescriptionsAfterTheStartRow)
       EXPECT_TRUE(pView->SelectedItems().isEmpty()) << c.pszText;
     } else {
       ASSERT_NE(p, nullptr) << c.pszText;
-      EXPECT_EQ(p->GetDescription(), c.pszFound);
-      EXPECT_EQ(SelectedDescriptions(), QStringList{c.pszFound});
+      EXPECT_EQ(p->GetDescription(), QString::fromUtf8(c.pszFound));
+      EXPECT_EQ(SelectedDescriptions(), QStringList{QString::fromUtf8(c.pszFound)});
     }
   }
 }
@@ -462,7 +553,7 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
   };
   for (const Case& c : cases) {
     pView->clearSelection();
-    for (CAlarmInfo* p : c.selection) pView->RowOf(p)->setSelected(true);
+    for (CAlarmInfo* p : c.selection) pView->SetRowSelected(p, true);
     QString strGot;
     for (unsigned nId : ids) strGot += pView->IsCommandEnabled(nId) ? '1' : '0';
     EXPECT_EQ(strGot, c.pszExpected) << c.selection.size();
@@ -498,7 +589,7 @@ TEST_F(ViewCommands, MarkChangesOnlyNotesAndSavesOnce)
   EXPECT_TRUE(pOther->IsComplete());
   EXPECT_FALSE(pAlarm->IsComplete());
   EXPECT_TRUE(pView->SelectedItems().isEmpty());
-  EXPECT_EQ(pView->RowOf(pNote)->icon(0).isNull(), false);
+  EXPECT_FALSE(pView->IndexOf(pNote).data(Qt::DecorationRole).value<QIcon>().isNull());
   EXPECT_EQ(g_nSaves, 1);
   // Nothing to change, nothing to save.
   Select({pNote});
@@ -762,7 +853,7 @@ TEST_F(ViewCommands, NewItemsComeFromTheirDialogs)
   EXPECT_EQ(pCountdown->GetType(), TYPE_COUNTDOWN);
   EXPECT_EQ(pCountdown->m_timeAlarm.GetTime(), kNow + 600);  // to the second
   EXPECT_EQ(pCountdown->m_actions.m_dwFlags, std::uint32_t(ACTION_POPUP));
-  EXPECT_EQ(pView->RowOf(pCountdown)->text(1), "0:10.00");
+  EXPECT_EQ(Text(pCountdown, 1), "0:10.00");
 
   AnswerOk({{IDC_TM_DESCRIPTION, "Lap"}});
   pView->OnCommand(ID_NEW_TIMER);
@@ -825,7 +916,7 @@ TEST_F(ViewCommands, DoubleClickModifiesAndRightClickShowsTheItemMenu)
     dlg.reject();
     return dlg.result();
   });
-  const QRect rc = pView->visualItemRect(pView->RowOf(pNote));
+  const QRect rc = pView->visualRect(pView->IndexOf(pNote));
   QTest::mouseDClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, rc.center());
   EXPECT_EQ(nDialogs, 1);
 
@@ -945,7 +1036,7 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   CAlarmInfo* pRunning = doc.AddAlarm(Item(TYPE_TIMER, kNow - 10, "running"));
   ASSERT_EQ(pView->ShownItems(), QList<CAlarmInfo*>({pStopped, pRunning}));
   pView->setFocus();
-  pView->setCurrentItem(pView->RowOf(pStopped));
+  pView->setCurrentIndex(pView->IndexOf(pStopped));
   QTest::keyClick(pView, Qt::Key_Down);
   EXPECT_EQ(pView->SelectedItem(), pRunning);
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
@@ -953,7 +1044,7 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
   EXPECT_EQ(frame.nButtonId, ID_START_TIMER);
   // In the first column: the row may be wider than the view.
   QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(10, pView->visualItemRect(pView->RowOf(pRunning)).center().y()));
+                    QPoint(10, pView->visualRect(pView->IndexOf(pRunning)).center().y()));
   EXPECT_EQ(frame.nButtonId, ID_STOP_TIMER);
 }
 

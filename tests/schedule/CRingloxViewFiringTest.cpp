@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItem>
 #include <stdexcept>
 
 #include "../actions/NetPeers.h"
@@ -44,9 +43,9 @@ CAlarmInfo Item(int nType, std::int64_t t, std::uint32_t dwFlags, const char* ps
   return a;
 }
 
-QTreeWidgetItem* RowOf(CRingloxView& view, CAlarmInfo* p)
+QString Text(CRingloxView& view, const CAlarmInfo* p, int nColumn)
 {
-  return view.Firing().RowOf(p);
+  return view.IndexOf(p, nColumn).data().toString();
 }
 
 class ViewFiring : public ::testing::Test {
@@ -87,20 +86,19 @@ TEST_F(ViewFiring, RowsShowTheColumnTextsAndRefreshFollowsTheClock)
 {
   CAlarmInfo* pCountdown = doc.AddAlarm(Item(TYPE_COUNTDOWN, kNow + 3725, ACTION_POPUP, "Tea"));
   CAlarmInfo* pTimer = doc.AddAlarm(Item(TYPE_TIMER, kNow - 59, 0, "Run"));
-  QTreeWidgetItem* pRow = RowOf(*pView, pCountdown);
-  ASSERT_NE(pRow, nullptr);
-  EXPECT_EQ(pRow->text(1), "1:02.05");
-  EXPECT_EQ(pRow->text(2), "Tea");
-  EXPECT_EQ(pRow->text(3), "Popup");
-  EXPECT_EQ(pRow->text(0), pCountdown->GetDateText());
+  ASSERT_TRUE(pView->IndexOf(pCountdown).isValid());
+  EXPECT_EQ(Text(*pView, pCountdown, 1), "1:02.05");
+  EXPECT_EQ(Text(*pView, pCountdown, 2), "Tea");
+  EXPECT_EQ(Text(*pView, pCountdown, 3), "Popup");
+  EXPECT_EQ(Text(*pView, pCountdown, 0), pCountdown->GetDateText());
 
   testenv::AdvanceNow(5);
   pView->OnTimer(TIMER_REFRESH);
-  EXPECT_EQ(RowOf(*pView, pCountdown)->text(1), "1:02.00");
-  EXPECT_EQ(RowOf(*pView, pTimer)->text(1), "0:01.04");
+  EXPECT_EQ(Text(*pView, pCountdown, 1), "1:02.00");
+  EXPECT_EQ(Text(*pView, pTimer, 1), "0:01.04");
 
   doc.RemoveAlarm(pTimer);  // its row goes with it; the refresh must not touch it
-  EXPECT_EQ(pView->Firing().RowOf(pTimer), nullptr);
+  EXPECT_FALSE(pView->IndexOf(pTimer).isValid());
   pView->OnTimer(TIMER_REFRESH);
 }
 
@@ -142,7 +140,7 @@ TEST_F(ViewFiring, TheNoticeRingsModallyWhileTheViewIsBusyAndFlashing)
   EXPECT_FALSE(p->IsComplete());
   EXPECT_TRUE(pSecond->IsComplete());
   // The rows were rebuilt with the new state.
-  EXPECT_EQ(RowOf(*pView, pSecond)->text(1), pSecond->GetTimeText());
+  EXPECT_EQ(Text(*pView, pSecond, 1), pSecond->GetTimeText());
   EXPECT_TRUE(boxes.Calls().empty());
 }
 
@@ -231,10 +229,10 @@ TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage
   EXPECT_FALSE(pBox->text().isEmpty());
   EXPECT_TRUE(pMail->m_strActionError.startsWith("E-mail: "))
       << pMail->m_strActionError.toStdString();
-  QTreeWidgetItem* pRow = RowOf(*pView, pMail);
-  ASSERT_NE(pRow, nullptr);
-  EXPECT_EQ(pRow->data(3, Qt::ToolTipRole).toString(), pMail->m_strActionError);
-  EXPECT_FALSE(pRow->data(3, Qt::DecorationRole).value<QIcon>().isNull());
+  const QModelIndex action = pView->IndexOf(pMail, 3);
+  ASSERT_TRUE(action.isValid());
+  EXPECT_EQ(action.data(Qt::ToolTipRole).toString(), pMail->m_strActionError);
+  EXPECT_FALSE(action.data(Qt::DecorationRole).value<QIcon>().isNull());
 
   Ticks(10);
   EXPECT_EQ(shown, (QStringList{"Later", "Last"}));

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidgetItem>
 
 #include "CommandIds.h"
 #include "HelpFiles.h"
@@ -131,7 +130,7 @@ TEST_F(MainFrame, ToolbarButtonThreeFollowsTheSelectedTimer)
   testenv::SetNow(1797588000);
   CAlarmInfo* pTimer = doc.AddAlarm(CAlarmInfo(QStringLiteral("Run"), TYPE_TIMER));
   CRingloxView* pView = pFrame->GetActiveView();
-  pView->RowOf(pTimer)->setSelected(true);
+  pView->SetRowSelected(pTimer, true);
   pView->UpdateTimerButton();
   EXPECT_EQ(pFrame->ToolbarCommand(3), ID_STOP_TIMER);
   EXPECT_TRUE(pFrame->ToolBar()->actions()[3]->isEnabled());
@@ -405,7 +404,7 @@ TEST_F(MainFrame, DroppedFileKeepsTheUnsavedChangesOfTheOpenList)
   CRingloxView* pView = pFrame->GetActiveView();
   pView->FillList(nullptr, LIST_ALL_KINDS);
 
-  pView->RowOf(pNote)->setSelected(true);
+  pView->SetRowSelected(pNote, true);
   pView->OnCommand(ID_MARK_COMPLETE);
   ASSERT_TRUE(pNote->IsComplete());
   EXPECT_TRUE(pFrame->OpenDroppedFile(other.GetPathName()));
@@ -418,7 +417,7 @@ TEST_F(MainFrame, DroppedFileKeepsTheUnsavedChangesOfTheOpenList)
   ASSERT_TRUE(pFrame->OpenDroppedFile(strMine));
   ASSERT_EQ(doc.GetAlarms().size(), 1u);
   pNote = doc.GetAlarms().front().get();
-  pView->RowOf(pNote)->setSelected(true);
+  pView->SetRowSelected(pNote, true);
   pView->OnCommand(ID_NOT_COMPLETE);
   ASSERT_FALSE(pNote->IsComplete());
   const QString strBad = tmp.path() + "/bad.vuz";
@@ -501,7 +500,7 @@ TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
   QTRY_VERIFY(pView->horizontalScrollBar()->maximum() > 0);
   pView->horizontalScrollBar()->setValue(0);
-  const QRect rcRow = pView->visualItemRect(pView->RowOf(pNote));
+  const QRect rcRow = pView->visualRect(pView->IndexOf(pNote));
   // A cell that reaches past the right edge.
   const QPoint pt(pView->viewport()->width() - 4, rcRow.center().y());
   QTest::mousePress(pView->viewport(), Qt::RightButton, {}, pt);

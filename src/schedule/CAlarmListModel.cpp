@@ -1,0 +1,205 @@
+#include "schedule/CAlarmListModel.h"
+
+#include <QIcon>
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "model/CAlarmInfo.h"
+#include "schedule/CScheduler.h"
+#include "schedule/CViewFiring.h"
+
+namespace {
+
+// A row is one line high: a multi-line description (a note typed with Enter)
+// shows its lines side by side. The rows share one height, taken from the
+// first, so a two-line text there would make every row twice as high.
+QString OneLine(QString str)
+{
+  str.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  str.replace(u'\n', u' ');
+  str.replace(u'\r', u' ');
+  return str;
+}
+
+int CompareBytes(const QByteArray& x, const QByteArray& y)
+{
+  const int n = std::memcmp(x.constData(), y.constData(),
+                            static_cast<std::size_t>(std::min(x.size(), y.size())));
+  if (n != 0)
+    return n < 0 ? -1 : 1;
+  return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
+}  // namespace
+
+CAlarmListModel::CAlarmListModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+
+int CAlarmListModel::rowCount(const QModelIndex& parent) const
+{
+  return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+}
+
+int CAlarmListModel::columnCount(const QModelIndex& parent) const
+{
+  return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
+{
+  const CAlarmInfo* pItem = ItemAt(index.row());
+  if (!pItem || index.column() < 0 || index.column() >= COLUMN_COUNT)
+    return {};
+  const int nColumn = index.column();
+  switch (nRole) {
+    case Qt::DisplayRole:
+      return OneLine(CScheduler::GetColumnText(*pItem, nColumn, CTime::GetCurrentTime()));
+    case Qt::DecorationRole:
+      if (nColumn == 0)
+        return CViewFiring::RowIcon(CScheduler::GetRowImage(*pItem));
+      // An action that failed at the last ringing marks the Action column,
+      // and its tip says which and why.
+      if (nColumn == 3 && !pItem->m_strActionError.isEmpty())
+        return CViewFiring::FailedActionIcon();
+      return {};
+    case Qt::ToolTipRole:
+      if (nColumn == 3 && !pItem->m_strActionError.isEmpty())
+        return pItem->m_strActionError;
+      return {};
+    case ItemRole:
+      return QVariant::fromValue<void*>(const_cast<CAlarmInfo*>(pItem));
+    default:
+      return {};
+  }
+}
+
+QVariant CAlarmListModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const
+{
+  static const char* const kTitles[COLUMN_COUNT] = {"Date", "Time", "Description", "Action"};
+  if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole || nSection < 0 ||
+      nSection >= COLUMN_COUNT)
+    return {};
+  return QString::fromLatin1(kTitles[nSection]);
+}
+
+void CAlarmListModel::SetItems(std::vector<CAlarmInfo*> items)
+{
+  beginResetModel();
+  m_items = std::move(items);
+  m_bRowsIndexed = false;
+  endResetModel();
+}
+
+void CAlarmListModel::RemoveItem(const CAlarmInfo* pItem)
+{
+  const int nRow = RowOf(pItem);
+  if (nRow < 0)
+    return;
+  beginRemoveRows(QModelIndex(), nRow, nRow);
+  m_items.erase(m_items.begin() + nRow);
+  m_bRowsIndexed = false;
+  endRemoveRows();
+}
+
+int CAlarmListModel::Compare(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn)
+{
+  switch (nColumn) {
+    case 0:
+    case 1:
+      return a.m_timeAlarm < b.m_timeAlarm ? -1 : a.m_timeAlarm > b.m_timeAlarm ? 1 : 0;
+    case 2:
+      return CompareBytes(a.GetDescription().toUtf8(), b.GetDescription().toUtf8());
+    default:
+      return 0;
+  }
+}
+
+void CAlarmListModel::Sort(int nColumn)
+{
+  // The Action column compares every row equal: the order stays.
+  if (nColumn < 0 || nColumn > 2 || m_items.size() < 2)
+    return;
+  std::vector<int> order(m_items.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (nColumn == 2) {
+    // Each description is encoded once, not once per comparison.
+    std::vector<QByteArray> keys;
+    keys.reserve(m_items.size());
+    for (const CAlarmInfo* p : m_items) keys.push_back(p->GetDescription().toUtf8());
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return CompareBytes(keys[a], keys[b]) < 0; });
+  } else {
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+      return m_items[a]->m_timeAlarm < m_items[b]->m_timeAlarm;
+    });
+  }
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> newRowOf(order.size());
+  std::vector<CAlarmInfo*> sorted(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    sorted[i] = m_items[order[i]];
+    newRowOf[order[i]] = static_cast<int>(i);
+  }
+  m_items = std::move(sorted);
+  m_bRowsIndexed = false;
+  // The selection and the current row follow their items.
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& i : from) to.append(index(newRowOf[i.row()], i.column()));
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+CAlarmInfo* CAlarmListModel::ItemAt(int nRow) const
+{
+  return nRow >= 0 && nRow < static_cast<int>(m_items.size()) ? m_items[nRow] : nullptr;
+}
+
+void CAlarmListModel::IndexRows() const
+{
+  m_rowOf.clear();
+  m_rowOf.reserve(static_cast<qsizetype>(m_items.size()));
+  for (std::size_t i = 0; i < m_items.size(); ++i) m_rowOf.insert(m_items[i], static_cast<int>(i));
+  m_bRowsIndexed = true;
+}
+
+int CAlarmListModel::RowOf(const CAlarmInfo* pItem) const
+{
+  if (!pItem)
+    return -1;
+  if (!m_bRowsIndexed)
+    IndexRows();
+  return m_rowOf.value(pItem, -1);
+}
+
+void CAlarmListModel::ItemChanged(const CAlarmInfo* pItem, int nFirst, int nLast)
+{
+  const int nRow = RowOf(pItem);
+  if (nRow < 0)
+    return;
+  if (m_bGathering && nFirst == 1 && nLast == 1)
+    m_changedRows.push_back(nRow);
+  else
+    emit dataChanged(index(nRow, nFirst), index(nRow, nLast));
+}
+
+void CAlarmListModel::BeginTimeChanges()
+{
+  m_bGathering = true;
+  m_changedRows.clear();
+}
+
+void CAlarmListModel::EndTimeChanges()
+{
+  m_bGathering = false;
+  std::sort(m_changedRows.begin(), m_changedRows.end());
+  const std::size_t n = m_changedRows.size();
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i;
+    while (j + 1 < n && m_changedRows[j + 1] <= m_changedRows[j] + 1) ++j;
+    emit dataChanged(index(m_changedRows[i], 1), index(m_changedRows[j], 1));
+    i = j + 1;
+  }
+  m_changedRows.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QHash>
+#include <vector>
+
+class CAlarmInfo;
+
+// The list's rows: pointers to the document's items in display order. Texts,
+// icons and tips are made when the view asks for them, so a row costs nothing
+// until it is painted; the items stay the document's.
+class CAlarmListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum { COLUMN_COUNT = 4 };
+  // The item of a row (any column), for the view and its tests.
+  static constexpr int ItemRole = Qt::UserRole;
+
+  explicit CAlarmListModel(QObject* pParent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
+  QVariant headerData(int nSection, Qt::Orientation orientation,
+                      int nRole = Qt::DisplayRole) const override;
+
+  // A new row set, in the given order.
+  void SetItems(std::vector<CAlarmInfo*> items);
+  void Clear() { SetItems({}); }
+  void RemoveItem(const CAlarmInfo* pItem);
+  // Sort order of the columns: Date and Time by alarm time, Description by
+  // its bytes; the Action column leaves the order as it is.
+  static int Compare(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn);
+  // A stable sort by Compare: rows that compare equal keep their order,
+  // and the selection and current row stay with their items.
+  void Sort(int nColumn);
+
+  CAlarmInfo* ItemAt(int nRow) const;
+  // -1 when the item has no row.
+  int RowOf(const CAlarmInfo* pItem) const;
+  const std::vector<CAlarmInfo*>& Items() const { return m_items; }
+
+  // The row shows its item as it is now: columns from nFirst to nLast.
+  void ItemChanged(const CAlarmInfo* pItem, int nFirst = 0, int nLast = COLUMN_COUNT - 1);
+  // Between the two, changes of the Time column are gathered and told at the
+  // end, one notice per run of neighbouring rows: the refresh changes a
+  // quarter of a long list every second.
+  void BeginTimeChanges();
+  void EndTimeChanges();
+
+ private:
+  void IndexRows() const;
+
+  std::vector<CAlarmInfo*> m_items;
+  // Built when first asked after a change: the refresh looks up every
+  // running item once a second.
+  mutable QHash<const CAlarmInfo*, int> m_rowOf;
+  mutable bool m_bRowsIndexed = false;
+  bool m_bGathering = false;
+  std::vector<int> m_changedRows;
+};
