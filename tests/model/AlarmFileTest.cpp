@@ -551,9 +551,11 @@ TEST_F(AlarmFile, MisleadingHeadsReadWithTheVersionThatReadsToTheEnd)
   CActions defaults(ACTION_POPUP | ACTION_MEDIA);
   defaults.m_strMediaFile = QStringLiteral("/sounds/bell.ogg");
   const QByteArray v3 = Write(many, 0, defaults);
-  EXPECT_EQ(SniffFileVersionOfBytes(v3), 2);  // the misreading itself
+  // The sniffer reads the long count now; handed the old misreading, the
+  // reader still finds the version that reads to the end.
+  EXPECT_EQ(SniffFileVersionOfBytes(v3), 3);
   CAlarmFileContents c3;
-  EXPECT_EQ(LoadAlarmFileAnyVersion(v3, SniffFileVersionOfBytes(v3), c3), 3);
+  EXPECT_EQ(LoadAlarmFileAnyVersion(v3, 2, c3), 3);
   EXPECT_EQ(c3.list.size(), 70000u);
   EXPECT_TRUE(c3.actionsDefault == defaults);
 

@@ -623,7 +623,7 @@ TEST_F(ViewCommands, DeleteAndCutOfManyItemsSaveOnce)
     auto it = doc.m_listAlarms.begin();
     for (int i = 0; i < 19; ++i, std::advance(it, c.nItems / 20)) chosen.push_back(it->get());
     pView->clearSelection();
-    for (CAlarmInfo* p : chosen) pView->RowOf(p)->setSelected(true);
+    for (CAlarmInfo* p : chosen) pView->SetRowSelected(p, true);
     boxes.Answer(platform::IDYES);
     g_nSaves = 0;
     platform::SetDurableFileOps(&kCountingSaves);
