@@ -167,14 +167,16 @@ RuleForm RuleFor(const CAlarmInfo& item)
 }
 
 // The last moment a series rings: the first occurrence on the end date, or
-// the end of the day before when none falls on it.
+// the end date's last second when none falls on it (so the end date reads
+// back the same).
 CTime LastOccurrence(const CAlarmInfo& item)
 {
   const CTime t0 = item.m_timeOccurrence;
   const CDate end = item.GetEndDate();
-  CTime midnight;
+  CTime midnight, endOfDay;
   try {
     midnight = end.GetMidnight();
+    endOfDay = CTime(CDate(end.m_lJulian + 1).GetMidnight().GetTime() - 1);
   } catch (const CTimeError&) {
     return t0;
   }
@@ -191,12 +193,10 @@ CTime LastOccurrence(const CAlarmInfo& item)
     // At most one occurrence a day: a bounded walk.
     for (int i = 0; i < 200000 && copy.m_timeOccurrence < midnight; ++i)
       if (!copy.ScheduleNext())
-        return CTime(midnight.GetTime() - 1);
+        return endOfDay;
     first = copy.m_timeOccurrence;
   }
-  if (CDate::FromTime(first).m_lJulian == end.m_lJulian)
-    return first;
-  return CTime(midnight.GetTime() - 1);
+  return first <= endOfDay ? first : endOfDay;
 }
 
 icalproperty* DateTimeProperty(icalproperty* (*make)(icaltimetype), CTime t, icaltimezone* pZone,

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "calendar/CalendarIds.h"
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
 #include "platform/MessageBox.h"
@@ -186,7 +187,20 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  if (!file.commit())
+    return false;
+  return SaveCalendarIds(strPath, m_listAlarms);
+}
+
+int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
+{
+  const int nUpdated = MergeImported(m_listAlarms, items, m_actionsDefault);
+  ++m_nChangeCount;
+  UpdateAllViews();
+  SaveAlarms();
+  if (m_pView != nullptr)
+    m_pView->FillList(nullptr, LIST_ALL_KINDS);
+  return nUpdated;
 }
 
 void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
@@ -233,6 +247,7 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
     DeleteContents();
     return false;
   }
+  LoadCalendarIds(strPath, m_listAlarms);
   m_strPathName = strPath;
   ReloadSettings();
   return true;

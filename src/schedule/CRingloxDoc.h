@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "calendar/ICalendar.h"
 #include "model/CActions.h"
 #include "model/CAlarmFile.h"
 #include "model/CAlarmInfo.h"
@@ -45,6 +47,9 @@ class CRingloxDoc {
   // Saves to the current path (the default path when none is set). A failed
   // save shows "Unable to save data!" and returns false; the items stay.
   bool SaveAlarms();
+  // Imported calendar items: same UID updates, others are added; saves once
+  // and rebuilds the view. Returns how many were updated.
+  int MergeCalendarItems(const std::vector<CImportedItem>& items);
   void ApplySettings(const CAlarmRegValues& values);
   void ReloadSettings();
 
