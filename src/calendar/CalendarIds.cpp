@@ -15,7 +15,8 @@ constexpr qint64 kMaxSideFile = 64 * 1024 * 1024;
 QString Check(const CAlarmInfo& item)
 {
   QByteArray data = item.GetOrigDescription().toUtf8();
-  data += '\n' + QByteArray::number(item.GetType() == TYPE_REMINDER ? TYPE_RECURRING : item.GetType());
+  data +=
+      '\n' + QByteArray::number(item.GetType() == TYPE_REMINDER ? TYPE_RECURRING : item.GetType());
   return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
 }
 

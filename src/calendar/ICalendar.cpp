@@ -83,7 +83,8 @@ int OrdinalWeekdayIndex(const CAlarmInfo& item)
 QString OrdinalByDay(const CAlarmInfo& item)
 {
   const int nOrdinal = std::clamp(item.m_nWeekOrdinal, 0, WEEK_LAST);
-  const QString strPos = nOrdinal == WEEK_LAST ? QStringLiteral("-1") : QString::number(nOrdinal + 1);
+  const QString strPos =
+      nOrdinal == WEEK_LAST ? QStringLiteral("-1") : QString::number(nOrdinal + 1);
   return strPos + QLatin1String(kDayNames[OrdinalWeekdayIndex(item)]);
 }
 
@@ -131,8 +132,8 @@ RuleForm RuleFor(const CAlarmInfo& item)
     case RECUR_MONTHLY:
       if (item.m_nDay != 0) {
         const int nDay = std::min(item.m_nDay, 31);
-        f.strRule =
-            QStringLiteral("FREQ=MONTHLY") + strInterval + QStringLiteral(";BYMONTHDAY=%1").arg(nDay);
+        f.strRule = QStringLiteral("FREQ=MONTHLY") + strInterval +
+                    QStringLiteral(";BYMONTHDAY=%1").arg(nDay);
         if (n > 1 && nDay > 28)
           f.strApprox = QStringLiteral(
                             "monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a "
@@ -148,14 +149,16 @@ RuleForm RuleFor(const CAlarmInfo& item)
     case RECUR_YEARLY: {
       const int nMonth = std::clamp(item.m_nEvery, 1, 12);
       if (item.m_nDay == 0) {
-        f.strRule = QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=").arg(nMonth) + OrdinalByDay(item);
+        f.strRule =
+            QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=").arg(nMonth) + OrdinalByDay(item);
         break;
       }
       const int nDay = std::min(item.m_nDay, 31);
       if (nMonth == 2 && nDay == 29)
         f.strRule = QStringLiteral("FREQ=YEARLY;BYMONTH=2,3;BYMONTHDAY=29;BYSETPOS=1");
       else if (nDay > CDate::DaysInMonth(nMonth, 2004))
-        f.strRule = QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(nMonth + 1).arg(nDay);
+        f.strRule =
+            QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(nMonth + 1).arg(nDay);
       else
         f.strRule = QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(nMonth).arg(nDay);
       break;
@@ -229,8 +232,7 @@ QString SystemZoneId()
   return QString::fromLatin1(id);
 }
 
-CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items,
-                              const QString& strZoneId)
+CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items, const QString& strZoneId)
 {
   CExportResult r;
   const QString strZone = strZoneId.isEmpty() ? SystemZoneId() : strZoneId;
@@ -251,10 +253,10 @@ CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items,
       r.listUids << QString();
       continue;
     }
-    const QString strUid = pItem->m_strUid.isEmpty()
-                               ? QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                     QStringLiteral("@ringlox")
-                               : pItem->m_strUid;
+    const QString strUid =
+        pItem->m_strUid.isEmpty()
+            ? QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@ringlox")
+            : pItem->m_strUid;
     r.listUids << strUid;
     ++r.nExported;
 
@@ -275,11 +277,11 @@ CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items,
       continue;
     }
 
-    const bool bRecurring = (pItem->GetType() == TYPE_RECURRING ||
-                             pItem->GetType() == TYPE_REMINDER) &&
-                            !pItem->IsComplete() && pItem->m_nRecurType >= RECUR_MINUTES &&
-                            pItem->m_nRecurType <= RECUR_YEARLY &&
-                            !(pItem->m_nRecurType >= RECUR_MONTHLY && pItem->m_nDay < 0);
+    const bool bRecurring =
+        (pItem->GetType() == TYPE_RECURRING || pItem->GetType() == TYPE_REMINDER) &&
+        !pItem->IsComplete() && pItem->m_nRecurType >= RECUR_MINUTES &&
+        pItem->m_nRecurType <= RECUR_YEARLY &&
+        !(pItem->m_nRecurType >= RECUR_MONTHLY && pItem->m_nDay < 0);
     const QString strText = bRecurring ? pItem->GetOrigDescription() : pItem->GetDescription();
     const CTime start = bRecurring ? pItem->m_timeOccurrence : pItem->m_timeAlarm;
 
@@ -289,26 +291,27 @@ CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items,
     AddText(pEvent, strText);
     if (bRecurring) {
       const RuleForm form = RuleFor(*pItem);
-      icalcomponent_add_property(pEvent,
-                                 DateTimeProperty(icalproperty_new_dtstart, start,
-                                                  form.bUtc ? nullptr : pZone, tzid));
+      icalcomponent_add_property(pEvent, DateTimeProperty(icalproperty_new_dtstart, start,
+                                                          form.bUtc ? nullptr : pZone, tzid));
       bZoneUsed = bZoneUsed || (!form.bUtc && pZone);
       QString strRule = form.strRule;
       if (pItem->GetEndDate().m_lJulian != DATE_NEVER) {
         const icaltimetype until = AsUtc(LastOccurrence(*pItem));
-        strRule += QStringLiteral(";UNTIL=") +
-                   QString::fromLatin1(icaltime_as_ical_string(until));
+        strRule += QStringLiteral(";UNTIL=") + QString::fromLatin1(icaltime_as_ical_string(until));
       }
-      const icalrecurrencetype recur = icalrecurrencetype_from_string(strRule.toLatin1().constData());
+      const icalrecurrencetype recur =
+          icalrecurrencetype_from_string(strRule.toLatin1().constData());
       icalcomponent_add_property(pEvent, icalproperty_new_rrule(recur));
       QStringList approx;
       if (!form.strApprox.isEmpty())
         approx << form.strApprox;
       if (pItem->GetType() == TYPE_REMINDER)
-        approx << QStringLiteral("its pending reminder is not written; the series starts at the "
-                                 "occurrence it belongs to");
+        approx << QStringLiteral(
+            "its pending reminder is not written; the series starts at the "
+            "occurrence it belongs to");
       if (!approx.isEmpty())
-        r.listApprox << FirstLine(strText) + QStringLiteral(": ") + approx.join(QStringLiteral("; "));
+        r.listApprox << FirstLine(strText) + QStringLiteral(": ") +
+                            approx.join(QStringLiteral("; "));
     } else {
       icalcomponent_add_property(pEvent,
                                  DateTimeProperty(icalproperty_new_dtstart, start, pZone, tzid));
@@ -369,8 +372,8 @@ bool ToTime(icaltimetype tt, CTime& out)
     if (tt.is_date) {
       out = CTime(tt.year, tt.month, tt.day, 0, 0, 0);
     } else if (icaltime_is_utc(tt) || tt.zone) {
-      out = CTime(static_cast<std::int64_t>(
-          icaltime_as_timet_with_zone(tt, tt.zone ? tt.zone : Utc())));
+      out = CTime(
+          static_cast<std::int64_t>(icaltime_as_timet_with_zone(tt, tt.zone ? tt.zone : Utc())));
     } else {
       out = CTime(tt.year, tt.month, tt.day, tt.hour, tt.minute, std::min(tt.second, 59));
     }
@@ -443,8 +446,8 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
   const bool bByTime = Count(rr.by_second, ICAL_BY_SECOND_SIZE) ||
                        Count(rr.by_minute, ICAL_BY_MINUTE_SIZE) ||
                        Count(rr.by_hour, ICAL_BY_HOUR_SIZE);
-  const bool bByYear = Count(rr.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
-                       Count(rr.by_week_no, ICAL_BY_WEEKNO_SIZE);
+  const bool bByYear =
+      Count(rr.by_year_day, ICAL_BY_YEARDAY_SIZE) || Count(rr.by_week_no, ICAL_BY_WEEKNO_SIZE);
   if (bByTime)
     ctx.notes << QStringLiteral("BYHOUR/BYMINUTE/BYSECOND ignored");
   if (bByYear)
@@ -476,7 +479,8 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
           ctx.notes << QStringLiteral("weekday positions ignored");
         mask |= BitOf(icalrecurrencetype_day_day_of_week(rr.by_day[i]));
       }
-      info.m_byDays = mask ? mask : static_cast<std::uint8_t>(1u << (info.m_timeAlarm.GetDayOfWeek() - 1));
+      info.m_byDays =
+          mask ? mask : static_cast<std::uint8_t>(1u << (info.m_timeAlarm.GetDayOfWeek() - 1));
       // Weeks run Sunday to Saturday here; another start only matters when
       // weeks are skipped and several days are chosen.
       if (nInterval > 1 && nDays > 1 && rr.week_start != ICAL_NO_WEEKDAY &&
@@ -497,8 +501,8 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
       if (nInterval > 1)
         ctx.notes << QStringLiteral("every %1 years taken as every year").arg(nInterval);
       const int nMonths = Count(rr.by_month, ICAL_BY_MONTH_SIZE);
-      info.m_nEvery = nMonths ? icalrecurrencetype_month_month(rr.by_month[0])
-                              : info.m_timeAlarm.GetMonth();
+      info.m_nEvery =
+          nMonths ? icalrecurrencetype_month_month(rr.by_month[0]) : info.m_timeAlarm.GetMonth();
       if (nMonths > 1 && !IsLeapDayForm(rr))
         ctx.notes << QStringLiteral("only the first month kept");
       MapRuleDay(rr, info, ctx);
@@ -516,7 +520,8 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
     if (!u.is_date && !icaltime_is_utc(u) && !u.zone)
       u.zone = dtstart.zone;  // RFC: UNTIL in the start's zone when not UTC
     if (ToTime(u, until))
-      info.SetEndDate(u.is_date ? CDate(CDate::JulianOf(u.month, u.day, u.year)) : CDate::FromTime(until));
+      info.SetEndDate(u.is_date ? CDate(CDate::JulianOf(u.month, u.day, u.year))
+                                : CDate::FromTime(until));
   } else if (rr.count > 0) {
     // The date of the COUNT-th occurrence ends the series.
     icalrecur_iterator* it = icalrecur_iterator_new(rr, dtstart);
@@ -571,10 +576,9 @@ QString StableUid(icalcomponent* pComp)
 {
   // Without a UID, the same component gives the same one, so a second
   // import still updates.
-  const QByteArray hash =
-      QCryptographicHash::hash(QByteArray(icalcomponent_as_ical_string(pComp)),
-                               QCryptographicHash::Sha1)
-          .toHex();
+  const QByteArray hash = QCryptographicHash::hash(QByteArray(icalcomponent_as_ical_string(pComp)),
+                                                   QCryptographicHash::Sha1)
+                              .toHex();
   return QString::fromLatin1(hash) + QStringLiteral("@import.ringlox");
 }
 

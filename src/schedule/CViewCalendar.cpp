@@ -33,9 +33,8 @@ void CRingloxView::OnExportICalendar()
   if (chosen.isEmpty())
     for (const auto& pItem : m_pDoc->GetAlarms()) chosen << pItem.get();
   std::vector<const CAlarmInfo*> items(chosen.begin(), chosen.end());
-  const int nTimers = static_cast<int>(
-      std::count_if(items.begin(), items.end(),
-                    [](const CAlarmInfo* p) { return p->GetType() == TYPE_TIMER; }));
+  const int nTimers = static_cast<int>(std::count_if(
+      items.begin(), items.end(), [](const CAlarmInfo* p) { return p->GetType() == TYPE_TIMER; }));
   if (items.size() == static_cast<size_t>(nTimers)) {
     platform::MessageBox(this,
                          nTimers ? QStringLiteral("Timers are not exported: iCalendar has no "
@@ -46,8 +45,8 @@ void CRingloxView::OnExportICalendar()
   }
 
   platform::OpenFileRequest request;
-  request.strTitle = nTimers ? kExportCaption + QStringLiteral(" (timers are not exported)")
-                             : kExportCaption;
+  request.strTitle =
+      nTimers ? kExportCaption + QStringLiteral(" (timers are not exported)") : kExportCaption;
   request.strDefaultExt = QStringLiteral("ics");
   request.strFilter = kFilter;
   request.bSave = true;
@@ -58,10 +57,10 @@ void CRingloxView::OnExportICalendar()
   const CExportResult r = ExportICalendar(items);
   QSaveFile file(strPath);
   if (!file.open(QIODevice::WriteOnly) || file.write(r.data) != r.data.size() || !file.commit()) {
-    platform::MessageBox(this,
-                         QStringLiteral("Unable to write the iCalendar file %1.")
-                             .arg(QFileInfo(strPath).fileName()),
-                         kExportCaption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(
+        this,
+        QStringLiteral("Unable to write the iCalendar file %1.").arg(QFileInfo(strPath).fileName()),
+        kExportCaption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return;
   }
   // The items keep the UIDs they went out with, so importing the file
@@ -77,7 +76,8 @@ void CRingloxView::OnExportICalendar()
   if (bNewUids)
     m_pDoc->SaveAlarms();
 
-  QString strNote = QStringLiteral("%1 exported to %2.").arg(r.nExported).arg(QFileInfo(strPath).fileName());
+  QString strNote =
+      QStringLiteral("%1 exported to %2.").arg(r.nExported).arg(QFileInfo(strPath).fileName());
   if (r.nTimers)
     strNote += QStringLiteral(" %1 not exported: timers have no form in iCalendar.").arg(r.nTimers);
   if (!r.listApprox.isEmpty())
@@ -121,8 +121,8 @@ bool CRingloxView::ImportICalendarFile(const QString& strPath)
   }
   const int nUpdated = r.items.empty() ? 0 : m_pDoc->MergeCalendarItems(r.items);
   const bool bClean = r.listSimplified.isEmpty() && r.listSkipped.isEmpty();
-  platform::MessageBox(this, ImportSummary(r, nUpdated), kImportCaption,
-                       platform::MB_OK |
-                           (bClean ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
+  platform::MessageBox(
+      this, ImportSummary(r, nUpdated), kImportCaption,
+      platform::MB_OK | (bClean ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
   return true;
 }

@@ -46,7 +46,8 @@ inline Run RunTool(const QString& program, const QStringList& args, int nTimeout
   r.out = p.readAllStandardOutput();
   r.bOk = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (!r.bOk)
-    r.strError = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    r.strError =
+        program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
   return r;
 }
 

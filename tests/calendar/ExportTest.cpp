@@ -32,8 +32,8 @@ const Case kCases[] = {
     {"every 2 hours until the 30th", TYPE_RECURRING, 2026, 3, 29, 0, 30, RECUR_HOURS, 7, 0, 0, 0,
      2026, 3, 30},
     {"daily at nine", TYPE_RECURRING, 2026, 3, 20, 9, 0, RECUR_DAYS, 1},
-    {"every 3 days until 10 April", TYPE_RECURRING, 2026, 3, 21, 7, 15, RECUR_DAYS, 3, 0, 0, 0, 2026,
-     4, 10},
+    {"every 3 days until 10 April", TYPE_RECURRING, 2026, 3, 21, 7, 15, RECUR_DAYS, 3, 0, 0, 0,
+     2026, 4, 10},
     {"Monday and Thursday", TYPE_RECURRING, 2026, 3, 16, 9, 0, RECUR_WEEKLY, 1,
      DAY_MONDAY | DAY_THURSDAY},
     {"weekend every other week", TYPE_RECURRING, 2026, 3, 21, 8, 0, RECUR_WEEKLY, 2,
@@ -44,15 +44,16 @@ const Case kCases[] = {
     {"monthly on the 31st", TYPE_RECURRING, 2026, 1, 31, 10, 0, RECUR_MONTHLY, 1, 0, 31},
     {"every 2 months on the 15th", TYPE_RECURRING, 2026, 2, 15, 6, 45, RECUR_MONTHLY, 2, 0, 15},
     {"last Friday", TYPE_RECURRING, 2026, 2, 27, 17, 0, RECUR_MONTHLY, 1, DAY_FRIDAY, 0, WEEK_LAST},
-    {"first Sunday", TYPE_RECURRING, 2026, 3, 1, 11, 0, RECUR_MONTHLY, 1, DAY_SUNDAY, 0, WEEK_FIRST},
+    {"first Sunday", TYPE_RECURRING, 2026, 3, 1, 11, 0, RECUR_MONTHLY, 1, DAY_SUNDAY, 0,
+     WEEK_FIRST},
     {"second Tuesday every 3 months to 2028", TYPE_RECURRING, 2026, 3, 10, 12, 0, RECUR_MONTHLY, 3,
      DAY_TUESDAY, 0, WEEK_SECOND, 2028, 1, 1},
     {"yearly on 29 February", TYPE_RECURRING, 2028, 2, 29, 8, 0, RECUR_YEARLY, 2, 0, 29},
     {"yearly on 31 April", TYPE_RECURRING, 2026, 5, 31, 8, 0, RECUR_YEARLY, 4, 0, 31},
-    {"last Sunday of October", TYPE_RECURRING, 2026, 10, 25, 1, 30, RECUR_YEARLY, 10, DAY_SUNDAY,
-     0, WEEK_LAST},
-    {"10 March until 2031", TYPE_RECURRING, 2027, 3, 10, 23, 59, RECUR_YEARLY, 3, 0, 10, 0, 2031,
-     3, 10},
+    {"last Sunday of October", TYPE_RECURRING, 2026, 10, 25, 1, 30, RECUR_YEARLY, 10, DAY_SUNDAY, 0,
+     WEEK_LAST},
+    {"10 March until 2031", TYPE_RECURRING, 2027, 3, 10, 23, 59, RECUR_YEARLY, 3, 0, 10, 0, 2031, 3,
+     10},
     {"one time", TYPE_ALARM, 2026, 3, 29, 3, 30},
     {"countdown", TYPE_COUNTDOWN, 2026, 3, 20, 14, 7},
     {"rung once", TYPE_ALARM, 2026, 3, 1, 9, 0, RECUR_DAYS, 1, 0, 0, 0, 0, 0, 0, true},
@@ -118,9 +119,9 @@ class ExportTest : public ::testing::Test {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(r.data);
     f.close();
-    const calpeers::Run run = calpeers::RunTool(
-        QStringLiteral("/usr/bin/python3"),
-        {calpeers::PeerScript("ical_read.py"), strPath, QStringLiteral("20")});
+    const calpeers::Run run =
+        calpeers::RunTool(QStringLiteral("/usr/bin/python3"),
+                          {calpeers::PeerScript("ical_read.py"), strPath, QStringLiteral("20")});
     EXPECT_TRUE(run.bOk) << run.strError.toStdString() << "\n" << r.data.toStdString();
     return QJsonDocument::fromJson(run.out).object();
   }
@@ -184,11 +185,12 @@ TEST_F(ExportTest, NotesBecomeToDosTimersAreLeftOutNearestFormsAreNamed)
   CAlarmInfo done(QStringLiteral("Call back"), TYPE_NOTE);
   done.SetComplete(true);
   CAlarmInfo timer(QStringLiteral("Tea"), TYPE_TIMER);
-  CAlarmInfo skip = Make({"every 2 months on the 31st", TYPE_RECURRING, 2026, 1, 31, 10, 0,
-                          RECUR_MONTHLY, 2, 0, 31});
+  CAlarmInfo skip = Make(
+      {"every 2 months on the 31st", TYPE_RECURRING, 2026, 1, 31, 10, 0, RECUR_MONTHLY, 2, 0, 31});
   skip.m_strUid = QStringLiteral("kept-uid@example");
 
-  const CExportResult r = ExportICalendar({&open, &done, &timer, &skip}, QStringLiteral("Europe/Berlin"));
+  const CExportResult r =
+      ExportICalendar({&open, &done, &timer, &skip}, QStringLiteral("Europe/Berlin"));
   EXPECT_EQ(r.nExported, 3);
   EXPECT_EQ(r.nTimers, 1);
   ASSERT_EQ(r.listUids.size(), 4);

@@ -54,10 +54,9 @@ class ImportTest : public ::testing::Test {
   QByteArray PythonCalendar(const char* pszVariant)
   {
     const QString strPath = m_dir.filePath(QStringLiteral("python.ics"));
-    const calpeers::Run run =
-        calpeers::RunTool(QStringLiteral("/usr/bin/python3"),
-                          {calpeers::PeerScript("ical_write.py"), strPath,
-                           QString::fromLatin1(pszVariant)});
+    const calpeers::Run run = calpeers::RunTool(
+        QStringLiteral("/usr/bin/python3"),
+        {calpeers::PeerScript("ical_write.py"), strPath, QString::fromLatin1(pszVariant)});
     EXPECT_TRUE(run.bOk) << run.strError.toStdString();
     return ReadFile(strPath);
   }
@@ -96,7 +95,8 @@ TEST_F(ImportTest, PythonCalendarEventsRulesAndToDosWithASummaryOfWhatWasSimplif
   EXPECT_EQ(lunch.m_nDay, 0);
   EXPECT_EQ(lunch.m_nWeekOrdinal, WEEK_LAST);
   EXPECT_EQ(lunch.m_byDays, DAY_FRIDAY);
-  EXPECT_EQ(lunch.GetEndDate().m_lJulian, CDate::JulianOf(1, 1, 2027)) << "UNTIL in UTC, local date";
+  EXPECT_EQ(lunch.GetEndDate().m_lJulian, CDate::JulianOf(1, 1, 2027))
+      << "UNTIL in UTC, local date";
 
   const CAlarmInfo& birthday = items.at(QStringLiteral("birthday@test"));
   EXPECT_EQ(birthday.m_nRecurType, RECUR_YEARLY);
@@ -185,15 +185,16 @@ TEST_F(ImportTest, KhalNewEventsComeInWithTheirRuleReminderAndEnd)
                          QStringLiteral("2026-05-04"), QStringLiteral("09:00"),
                          QStringLiteral("10:00"), QStringLiteral("Piano lesson")});
   ASSERT_TRUE(run.bOk) << run.strError.toStdString();
-  run = calpeers::RunTool(QStringLiteral("khal"),
-                          base + QStringList{QStringLiteral("2026-06-01"), QStringLiteral("Holiday")});
+  run = calpeers::RunTool(QStringLiteral("khal"), base + QStringList{QStringLiteral("2026-06-01"),
+                                                                     QStringLiteral("Holiday")});
   ASSERT_TRUE(run.bOk) << run.strError.toStdString();
 
   std::map<QString, CAlarmInfo> items;
   for (const QString& strName : QDir(strCal).entryList({QStringLiteral("*.ics")}, QDir::Files)) {
     const CImportResult r = ImportICalendar(ReadFile(QDir(strCal).filePath(strName)), m_now);
     ASSERT_TRUE(r.bOk) << r.strError.toStdString();
-    EXPECT_TRUE(r.listSimplified.isEmpty()) << r.listSimplified.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.listSimplified.isEmpty())
+        << r.listSimplified.join(QLatin1Char('\n')).toStdString();
     for (const CImportedItem& i : r.items) items.emplace(i.info.GetDescription(), i.info);
   }
   ASSERT_EQ(items.size(), 2u);
@@ -218,10 +219,14 @@ TEST_F(ImportTest, ExportReadBackRingsTheSame)
     int nDay, nOrdinal;
   };
   const Rule kRules[] = {
-      {RECUR_MINUTES, 20, 0, 0, 0},           {RECUR_HOURS, 3, 0, 0, 0},
-      {RECUR_DAYS, 2, 0, 0, 0},               {RECUR_WEEKLY, 2, DAY_SUNDAY | DAY_FRIDAY, 0, 0},
-      {RECUR_MONTHLY, 1, 0, 31, 0},           {RECUR_MONTHLY, 2, DAY_MONDAY, 0, WEEK_THIRD},
-      {RECUR_YEARLY, 2, 0, 29, 0},            {RECUR_YEARLY, 4, 0, 31, 0},
+      {RECUR_MINUTES, 20, 0, 0, 0},
+      {RECUR_HOURS, 3, 0, 0, 0},
+      {RECUR_DAYS, 2, 0, 0, 0},
+      {RECUR_WEEKLY, 2, DAY_SUNDAY | DAY_FRIDAY, 0, 0},
+      {RECUR_MONTHLY, 1, 0, 31, 0},
+      {RECUR_MONTHLY, 2, DAY_MONDAY, 0, WEEK_THIRD},
+      {RECUR_YEARLY, 2, 0, 29, 0},
+      {RECUR_YEARLY, 4, 0, 31, 0},
       {RECUR_YEARLY, 11, DAY_THURSDAY, 0, WEEK_FOURTH},
   };
   for (const Rule& rule : kRules) {
@@ -243,7 +248,8 @@ TEST_F(ImportTest, ExportReadBackRingsTheSame)
     const CExportResult out = ExportICalendar({&item}, QStringLiteral("Europe/Berlin"));
     const CImportResult in = ImportICalendar(out.data, m_now);
     ASSERT_EQ(in.items.size(), 1u);
-    EXPECT_TRUE(in.listSimplified.isEmpty()) << in.listSimplified.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(in.listSimplified.isEmpty())
+        << in.listSimplified.join(QLatin1Char('\n')).toStdString();
     CAlarmInfo a = item, b = in.items.front().info;
     EXPECT_EQ(b.m_strUid, QStringLiteral("round@trip"));
     EXPECT_EQ(b.GetType(), TYPE_RECURRING);
@@ -266,14 +272,16 @@ TEST_F(ImportTest, PastItemsArriveSettledAndBrokenTextIsAnError)
       "RRULE:FREQ=DAILY\r\nSUMMARY:Every day since 2020\r\nEND:VEVENT\r\n"
       "BEGIN:VEVENT\r\nUID:ended\r\nDTSTAMP:20200101T000000Z\r\nDTSTART:20200101T080000Z\r\n"
       "RRULE:FREQ=WEEKLY;UNTIL=20210101T000000Z\r\nSUMMARY:Ended\r\nEND:VEVENT\r\n"
-      "BEGIN:VEVENT\r\nUID:nostart\r\nDTSTAMP:20200101T000000Z\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:nostart\r\nDTSTAMP:20200101T000000Z\r\nSUMMARY:No "
+      "start\r\nEND:VEVENT\r\n"
       "BEGIN:VJOURNAL\r\nUID:j\r\nDTSTAMP:20200101T000000Z\r\nSUMMARY:Diary\r\nEND:VJOURNAL\r\n"
       "END:VCALENDAR\r\n";
   const CImportResult r = ImportICalendar(past, m_now);
   ASSERT_TRUE(r.bOk);
   std::map<QString, CAlarmInfo> items = ByUid(r);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_TRUE(items.at(QStringLiteral("gone")).IsComplete()) << "a past one-time event does not ring";
+  EXPECT_TRUE(items.at(QStringLiteral("gone")).IsComplete())
+      << "a past one-time event does not ring";
   const CAlarmInfo& daily = items.at(QStringLiteral("daily"));
   EXPECT_FALSE(daily.IsComplete());
   EXPECT_EQ(Show(daily.m_timeOccurrence), Show(Local(2026, 3, 2, 9, 0))) << "first one after now";
@@ -281,7 +289,8 @@ TEST_F(ImportTest, PastItemsArriveSettledAndBrokenTextIsAnError)
   EXPECT_EQ(r.listSkipped,
             (QStringList{QStringLiteral("No start: no start time"),
                          QStringLiteral("Diary: journal entries have no place in the list")}));
-  EXPECT_TRUE(ImportSummary(r, 0).contains(QStringLiteral("2 not imported: No start: no start time")));
+  EXPECT_TRUE(
+      ImportSummary(r, 0).contains(QStringLiteral("2 not imported: No start: no start time")));
 
   for (const QByteArray& bad : {QByteArray("not a calendar at all"), QByteArray()}) {
     const CImportResult e = ImportICalendar(bad, m_now);
