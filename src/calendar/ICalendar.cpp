@@ -599,6 +599,17 @@ QString NameOf(const QString& strText, const char* pszKind)
   return str.isEmpty() ? QStringLiteral("(%1 without a summary)").arg(QLatin1String(pszKind)) : str;
 }
 
+void AddItem(icalcomponent* pComp, CAlarmInfo& info, const QString& strName,
+             const ImportContext& ctx, CImportResult& r)
+{
+  const char* pszUid = icalcomponent_get_uid(pComp);
+  info.m_strUid = pszUid && *pszUid ? Text(pszUid) : StableUid(pComp);
+  if (!ctx.notes.isEmpty())
+    r.listSimplified << strName + QStringLiteral(" (") + ctx.notes.join(QStringLiteral(", ")) +
+                            QLatin1Char(')');
+  r.items.push_back({info});
+}
+
 void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
 {
   const QString strText = ItemText(pEvent);
@@ -663,13 +674,8 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
   if (icalcomponent_get_first_property(pEvent, ICAL_EXRULE_PROPERTY))
     ctx.notes << QStringLiteral("EXRULE ignored");
 
-  const char* pszUid = icalcomponent_get_uid(pEvent);
-  info.m_strUid = pszUid && *pszUid ? Text(pszUid) : StableUid(pEvent);
   CatchUp(info, ctx.now);
-  if (!ctx.notes.isEmpty())
-    r.listSimplified << strName + QStringLiteral(" (") + ctx.notes.join(QStringLiteral(", ")) +
-                            QLatin1Char(')');
-  r.items.push_back({info});
+  AddItem(pEvent, info, strName, ctx, r);
 }
 
 void ImportTodo(icalcomponent* pTodo, ImportContext& ctx, CImportResult& r)
@@ -695,12 +701,7 @@ void ImportTodo(icalcomponent* pTodo, ImportContext& ctx, CImportResult& r)
     ctx.notes << QStringLiteral("repeating to-do kept once");
   if (icalcomponent_get_first_component(pTodo, ICAL_VALARM_COMPONENT))
     ctx.notes << QStringLiteral("reminder not kept, notes do not ring");
-  const char* pszUid = icalcomponent_get_uid(pTodo);
-  info.m_strUid = pszUid && *pszUid ? Text(pszUid) : StableUid(pTodo);
-  if (!ctx.notes.isEmpty())
-    r.listSimplified << NameOf(strText, "to-do") + QStringLiteral(" (") +
-                            ctx.notes.join(QStringLiteral(", ")) + QLatin1Char(')');
-  r.items.push_back({info});
+  AddItem(pTodo, info, NameOf(strText, "to-do"), ctx, r);
 }
 
 void ImportCalendar(icalcomponent* pCal, CTime now, CImportResult& r)
