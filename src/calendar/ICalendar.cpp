@@ -305,6 +305,12 @@ CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items, const
       QStringList approx;
       if (!form.strApprox.isEmpty())
         approx << form.strApprox;
+      if (!form.bUtc && !pZone && !strZone.isEmpty() && strZone != QLatin1String("UTC"))
+        approx << QStringLiteral(
+                      "written in UTC, the time zone %1 being unknown to the "
+                      "calendar library: its clock time moves at daylight-saving "
+                      "changes")
+                      .arg(strZone);
       if (pItem->GetType() == TYPE_REMINDER)
         approx << QStringLiteral(
             "its pending reminder is not written; the series starts at the "
@@ -543,6 +549,25 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
   }
 }
 
+// Whether our rule keeps the series' local clock time until it ends. Days and
+// weekly steps of exact seconds do not across a daylight-saving change, while
+// an RFC 5545 DAILY or WEEKLY rule in a zone does.
+bool KeepsClockTime(CAlarmInfo item)
+{
+  std::tm first{};
+  if (!item.m_timeOccurrence.GetLocalTm(first))
+    return true;
+  for (int i = 0; i < 800 && !item.IsComplete(); ++i) {
+    item.EndOccurrence(item.m_timeAlarm);
+    std::tm tm{};
+    if (item.IsComplete() || !item.m_timeOccurrence.GetLocalTm(tm))
+      break;
+    if (tm.tm_hour != first.tm_hour || tm.tm_min != first.tm_min)
+      return false;
+  }
+  return true;
+}
+
 // A series that started before now moves on to its first occurrence at or
 // after now, by our own rule, the way a start-up catch-up would.
 void CatchUp(CAlarmInfo& info, CTime now)
@@ -674,6 +699,11 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
   if (icalcomponent_get_first_property(pEvent, ICAL_EXRULE_PROPERTY))
     ctx.notes << QStringLiteral("EXRULE ignored");
 
+  if (pRule && !icaltime_is_utc(dtstart) && info.GetType() == TYPE_RECURRING &&
+      (info.m_nRecurType == RECUR_DAYS || info.m_nRecurType == RECUR_WEEKLY) &&
+      !KeepsClockTime(info))
+    ctx.notes << QStringLiteral(
+        "steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes");
   CatchUp(info, ctx.now);
   AddItem(pEvent, info, strName, ctx, r);
 }

@@ -212,4 +212,16 @@ TEST_F(ExportTest, NotesBecomeToDosTimersAreLeftOutNearestFormsAreNamed)
   EXPECT_TRUE(d[QStringLiteral("completed")].toBool());
 }
 
+TEST_F(ExportTest, ZoneTheLibraryDoesNotKnowIsWrittenInUtcAndSaidSo)
+{
+  CAlarmInfo monthly = Make({"first Sunday", TYPE_RECURRING, 2026, 3, 1, 11, 0, RECUR_MONTHLY, 1,
+                             DAY_SUNDAY, 0, WEEK_FIRST});
+  const CExportResult r = ExportICalendar({&monthly}, QStringLiteral("Nowhere/Atlantis"));
+  EXPECT_FALSE(r.data.contains("VTIMEZONE"));
+  EXPECT_TRUE(r.data.contains("DTSTART:20260301T100000Z")) << r.data.toStdString();
+  ASSERT_EQ(r.listApprox.size(), 1);
+  EXPECT_TRUE(
+      r.listApprox[0].contains(QStringLiteral("written in UTC, the time zone Nowhere/Atlantis")));
+}
+
 }  // namespace
