@@ -624,9 +624,14 @@ QString NameOf(const QString& strText, const char* pszKind)
   return str.isEmpty() ? QStringLiteral("(%1 without a summary)").arg(QLatin1String(pszKind)) : str;
 }
 
-void AddItem(icalcomponent* pComp, CAlarmInfo& info, const QString& strName,
-             const ImportContext& ctx, CImportResult& r)
+void AddItem(icalcomponent* pComp, CAlarmInfo& info, const QString& strName, ImportContext& ctx,
+             CImportResult& r)
 {
+  // The parser leaves what it could not read as X-LIC-ERROR properties.
+  for (icalproperty* p = icalcomponent_get_first_property(pComp, ICAL_XLICERROR_PROPERTY); p;
+       p = icalcomponent_get_next_property(pComp, ICAL_XLICERROR_PROPERTY))
+    ctx.notes << QStringLiteral("unreadable part ignored: ") +
+                     Text(icalproperty_get_xlicerror(p)).left(80);
   const char* pszUid = icalcomponent_get_uid(pComp);
   info.m_strUid = pszUid && *pszUid ? Text(pszUid) : StableUid(pComp);
   if (!ctx.notes.isEmpty())

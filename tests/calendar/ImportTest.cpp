@@ -298,6 +298,34 @@ TEST_F(ImportTest, PastItemsArriveSettledAndBrokenTextIsAnError)
   EXPECT_TRUE(
       ImportSummary(r, 0).contains(QStringLiteral("2 not imported: No start: no start time")));
 
+  // Damaged values inside a calendar: each event is still one item or one
+  // line of the summary, never a crash; what the parser could not read is named.
+  struct Mangled {
+    const char* pszBody;
+    const char* pszNote;  // in the summary, or null when nothing needs saying
+  };
+  const Mangled kMangled[] = {
+      {"DTSTART:garbage\r\n", "Mangled: no start time"},
+      {"DTSTART:20270101T090000Z\r\nRRULE:FREQ=BOGUS;INTERVAL=-4\r\n", "unreadable"},
+      {"DTSTART:20270101T090000Z\r\nRRULE:FREQ=MONTHLY;BYDAY=99XX;BYMONTHDAY=77\r\n", "unreadable"},
+      {"DTSTART:20270101T090000Z\r\nRRULE:FREQ=WEEKLY;COUNT=999999999\r\n", nullptr},
+      {"DTSTART;TZID=Nowhere/Atlantis:20270101T090000\r\n", "unknown time zone"},
+      {"DTSTART:18000101T000000Z\r\nRRULE:FREQ=MINUTELY\r\n", nullptr},
+  };
+  for (const Mangled& c : kMangled) {
+    const QByteArray text =
+        QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:m\r\n") + c.pszBody +
+        "SUMMARY:Mangled\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const CImportResult m = ImportICalendar(text, m_now);
+    EXPECT_TRUE(m.bOk) << c.pszBody;
+    EXPECT_EQ(m.items.size() + m.listSkipped.size(), 1u) << c.pszBody;
+    const QString strSummary = ImportSummary(m, 0);
+    if (c.pszNote)
+      EXPECT_TRUE(strSummary.contains(QLatin1String(c.pszNote))) << strSummary.toStdString();
+    else
+      EXPECT_EQ(strSummary, QStringLiteral("1 imported.")) << c.pszBody;
+  }
+
   for (const QByteArray& bad : {QByteArray("not a calendar at all"), QByteArray()}) {
     const CImportResult e = ImportICalendar(bad, m_now);
     EXPECT_FALSE(e.bOk);
