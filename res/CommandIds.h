@@ -31,6 +31,9 @@ enum : unsigned {
   ID_CASCADE_WINDOWS = 32862,
   ID_TILE_VERTICALLY = 32863,
   ID_CALENDAR = 32864,
+  // Added in this edition, above the fixed range.
+  ID_IMPORT_ICALENDAR = 32900,
+  ID_EXPORT_ICALENDAR = 32901,
 
   // The framework's own commands.
   ID_FILE_PRINT_SETUP = 57606,

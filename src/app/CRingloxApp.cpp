@@ -155,7 +155,8 @@ QString CommandLineUsage()
       "Usage: ringlox [-r] [--minimized] [FILE]\n"
       "Ringlox Pro: reminders, alarms, countdowns, timers and notes.\n"
       "\n"
-      "  FILE         open this alarm list (.vuz); a running copy opens it and comes to the front\n"
+      "  FILE         open this alarm list (.vuz), or add the events and to-dos of an iCalendar\n"
+      "               file (.ics); a running copy does it and comes to the front\n"
       "  --minimized  start with the window hidden, as the start at login does\n"
       "  -r, /r       remove the marker of a copy that ended without removing it, and exit\n"
       "  -h, --help   show this help and exit\n");
@@ -373,7 +374,9 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   m_pMainFrame = new CMainFrame(m_pDoc.get());
   m_pDoc->OnNewDocument();
 
-  ChooseAlarmFile(strFile);
+  // A calendar file is imported into the usual list once it is up.
+  const bool bCalendar = CRingloxView::IsICalendarFile(strFile);
+  ChooseAlarmFile(bCalendar ? QString() : strFile);
   // Only this copy saves now (it holds the marker): what a killed save left
   // beside the file is garbage.
   platform::RemoveStaleSaveFiles(m_pDoc->GetPathName());
@@ -388,6 +391,8 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   if (!pView)
     return false;
   pView->StartUp();
+  if (bCalendar)
+    pView->ImportICalendarFile(strFile);
   return true;
 }
 

@@ -185,6 +185,8 @@ CAlarmInfo& CAlarmInfo::operator=(const CAlarmInfo& o)
   m_dateEnd = o.m_dateEnd;
   m_bValid = 1;
   m_strActionError = o.m_strActionError;
+  m_strUid = o.m_strUid;
+  m_strETag = o.m_strETag;
   return *this;
 }
 

@@ -144,6 +144,11 @@ class CAlarmInfo : public CObject {
   // Not stored, not compared: why an action of the last ringing failed
   // ("E-mail: ..."), shown on the item's row until it rings again or is edited.
   QString m_strActionError;
+  // Not in the alarm file (older readers would reject new fields): the
+  // iCalendar identity of an imported or exported item and the server's
+  // version tag, kept in the side file beside it (CalendarIds.h).
+  QString m_strUid;
+  QString m_strETag;
 
  private:
   // The rules by days, weeks, months and years step the local clock reading

@@ -69,8 +69,9 @@ QStringList QtFilters(const QString& strBarFilter)
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* pParent, const OpenFileRequest& request)
 {
   auto pDlg = std::make_unique<QFileDialog>(pParent, request.strTitle);
-  pDlg->setAcceptMode(QFileDialog::AcceptOpen);
-  pDlg->setFileMode(request.bMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  pDlg->setAcceptMode(request.bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  pDlg->setFileMode(request.bMustExist && !request.bSave ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
   const QStringList filters = QtFilters(request.strFilter);
   if (request.nExecutableFilter >= 0 && request.nExecutableFilter < filters.size()) {
     // The desktop's own chooser cannot filter by permission.
@@ -101,6 +102,12 @@ QString GetOpenFileName(QWidget* pParent, const OpenFileRequest& request)
   if (RunModal(*pDlg) != QDialog::Accepted || pDlg->selectedFiles().isEmpty())
     return QString();
   return pDlg->selectedFiles().front();
+}
+
+QString GetSaveFileName(QWidget* pParent, OpenFileRequest request)
+{
+  request.bSave = true;
+  return GetOpenFileName(pParent, request);
 }
 
 void SetOpenFileHook(std::function<QString(const OpenFileRequest&)> hook)

@@ -16,6 +16,8 @@ struct OpenFileRequest {
   QString strDefaultExt;
   QString strFilter;  // bar-separated pairs
   bool bMustExist = true;
+  // A chooser for a file to write (it asks before replacing one).
+  bool bSave = false;
   // The filter (by position) that lists only files with the execute bit,
   // and folders; -1 for none. Names alone cannot tell programs on Linux.
   int nExecutableFilter = -1;
@@ -30,6 +32,9 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* pParent, const OpenFile
 
 // The chosen full path, or the empty string when cancelled.
 QString GetOpenFileName(QWidget* pParent, const OpenFileRequest& request);
+
+// The same chooser for a file to write (bSave is set for it).
+QString GetSaveFileName(QWidget* pParent, OpenFileRequest request);
 
 // While set, the hook answers instead of the user.
 void SetOpenFileHook(std::function<QString(const OpenFileRequest&)> hook);

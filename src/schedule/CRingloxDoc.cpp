@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "calendar/CalendarIds.h"
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
 #include "platform/DurableFile.h"
@@ -215,7 +216,20 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
     return false;
   }
   // The previous file stays until the new one is complete and on the disk.
-  return platform::WriteFileDurably(strPath, data);
+  if (!platform::WriteFileDurably(strPath, data))
+    return false;
+  return SaveCalendarIds(strPath, m_listAlarms);
+}
+
+int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
+{
+  const int nUpdated = MergeImported(m_listAlarms, items, m_actionsDefault);
+  ++m_nChangeCount;
+  UpdateAllViews();
+  SaveAlarms();
+  if (m_pView != nullptr)
+    m_pView->FillList(nullptr, LIST_ALL_KINDS);
+  return nUpdated;
 }
 
 void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
@@ -268,6 +282,7 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
   m_nChangeCount = contents.nChangeCount;
   m_listAlarms = std::move(contents.list);
   m_actionsDefault = contents.actionsDefault;
+  LoadCalendarIds(strPath, m_listAlarms);
   m_strPathName = strPath;
   ReloadSettings();
   return true;

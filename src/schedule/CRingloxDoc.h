@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "calendar/ICalendar.h"
 #include "model/CActions.h"
 #include "model/CAlarmFile.h"
 #include "model/CAlarmInfo.h"
@@ -64,6 +66,9 @@ class CRingloxDoc {
    private:
     CRingloxDoc& m_doc;
   };
+  // Imported calendar items: same UID updates, others are added; saves once
+  // and rebuilds the view. Returns how many were updated.
+  int MergeCalendarItems(const std::vector<CImportedItem>& items);
   void ApplySettings(const CAlarmRegValues& values);
   void ReloadSettings();
 

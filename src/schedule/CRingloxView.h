@@ -80,6 +80,13 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   CHeartbeatState& State();
   bool IsBusy();
 
+  // iCalendar files (CViewCalendar.cpp): export the selected items (all
+  // when none is selected), import a file and say what came in.
+  void OnExportICalendar();
+  void OnImportICalendar();
+  bool ImportICalendarFile(const QString& strPath);
+  static bool IsICalendarFile(const QString& strPath);
+
   // Commands. OnCommand ignores ids it does not handle and commands whose
   // enable rule is not met; it returns whether the view handles the id.
   bool OnCommand(unsigned nId);

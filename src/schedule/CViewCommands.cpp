@@ -98,6 +98,8 @@ bool CRingloxView::HandlesCommand(unsigned nId) const
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
     case ID_FILE_PRINT_SETUP:
+    case ID_IMPORT_ICALENDAR:
+    case ID_EXPORT_ICALENDAR:
       return true;
     default:
       return TaskbarCodeOfCommand(nId) != 0;
@@ -224,6 +226,12 @@ bool CRingloxView::OnCommand(unsigned nId)
       break;
     case ID_FILE_PRINT_SETUP:
       OnFilePrintSetup();
+      break;
+    case ID_IMPORT_ICALENDAR:
+      OnImportICalendar();
+      break;
+    case ID_EXPORT_ICALENDAR:
+      OnExportICalendar();
       break;
     default:
       PostTaskbarCommand(TaskbarCodeOfCommand(nId));

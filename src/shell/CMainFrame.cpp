@@ -542,6 +542,9 @@ void CMainFrame::OpenPendingFile()
 
 bool CMainFrame::OpenDroppedFile(const QString& strPath)
 {
+  // A calendar file adds to the list that is open rather than replacing it.
+  if (CRingloxView::IsICalendarFile(strPath))
+    return m_pView->ImportICalendarFile(strPath);
   const QString strOld = m_pDoc->GetPathName();
   // Some changes (a note marked complete) wait for the next save; the open
   // would drop them, and a failed open reopens the file as it was.

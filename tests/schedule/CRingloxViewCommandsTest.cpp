@@ -932,7 +932,7 @@ TEST_F(ViewCommands, DoubleClickModifiesAndRightClickShowsTheItemMenu)
   }
   EXPECT_EQ(items, QStringList({"Cut", "Copy", "Start Timer (off)", "Stop Timer (off)",
                                 "Reset Timer (off)", "Mark Complete", "Not Complete", "Modify",
-                                "Delete", "Test"}));
+                                "Delete", "Test", "Export to iCalendar..."}));
   pMenu->findChild<QAction*>(QString::number(ID_MARK_COMPLETE))->trigger();
   EXPECT_TRUE(pNote->IsComplete());
   pMenu->close();
