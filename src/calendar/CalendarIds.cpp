@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -90,33 +91,36 @@ void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list)
 int MergeImported(CAlarmList& list, const std::vector<CImportedItem>& items,
                   const CActions& actionsDefault)
 {
-  std::unordered_map<QString, CAlarmList::iterator> byUid;
-  for (auto it = list.begin(); it != list.end(); ++it)
-    if (!(*it)->m_strUid.isEmpty())
-      byUid.emplace((*it)->m_strUid, it);
+  // Items by UID as pointers: the list's own iterators do not survive an
+  // insertion.
+  std::unordered_map<QString, CAlarmInfo*> byUid;
+  for (const auto& p : list)
+    if (!p->m_strUid.isEmpty())
+      byUid.emplace(p->m_strUid, p.get());
   int nUpdated = 0;
   for (const CImportedItem& imported : items) {
     auto found = byUid.find(imported.info.m_strUid);
     if (found == byUid.end()) {
       auto pNew = std::make_unique<CAlarmInfo>(imported.info);
       pNew->m_actions = actionsDefault;
-      const QString strUid = pNew->m_strUid;
-      byUid.emplace(strUid, InsertInOrder(list, std::move(pNew)));
+      CAlarmInfo* pItem = pNew.get();
+      InsertInOrder(list, std::move(pNew));
+      byUid.emplace(pItem->m_strUid, pItem);
       continue;
     }
     // Updated in place: the list's rows and the scheduler keep pointing at it.
-    CAlarmList::iterator it = found->second;
-    CAlarmInfo& item = **it;
+    CAlarmInfo& item = *found->second;
     const CActions actions = item.m_actions;
     const QString strETag = item.m_strETag;
     item = imported.info;
     item.m_actions = actions;
     item.m_strETag = strETag;
-    CAlarmList rest;
-    rest.splice(rest.begin(), list, it);
-    auto to = list.begin();
-    while (to != list.end() && (*to)->m_timeAlarm < item.m_timeAlarm) ++to;
-    list.splice(to, rest, rest.begin());
+    // Moved to its place in time order, the object itself kept.
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<CAlarmInfo>& p) { return p.get() == &item; });
+    std::unique_ptr<CAlarmInfo> pOwned = std::move(*it);
+    list.erase(it);
+    InsertInOrder(list, std::move(pOwned));
     ++nUpdated;
   }
   return nUpdated;

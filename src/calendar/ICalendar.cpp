@@ -9,12 +9,10 @@
 #include <memory>
 
 // Our rules and RFC 5545's, side by side:
-// - minutes, hours, days and weekly steps are exact seconds, so across a
-//   daylight-saving change their local clock time moves. Only a UTC DTSTART
-//   makes every reader compute the same moments, so those rules are written
-//   in UTC (weekly BYDAY and WKST shifted to the UTC weekday of the start).
-// - monthly and yearly steps restore the local hour and minute: DTSTART with
-//   TZID and the zone's VTIMEZONE.
+// - minutes and hours are exact elapsed steps: written with a UTC DTSTART,
+//   so every reader computes the same moments across daylight saving.
+// - days, weekly, monthly and yearly steps keep the local time of day:
+//   DTSTART with TZID and the zone's VTIMEZONE.
 // - monthly on day D every N months moves a series on a month when a month
 //   lacks the day; RFC skips such months. The same for N = 1, not for N > 1
 //   with D above 28: that one is written with the skip and named.
@@ -55,12 +53,6 @@ icaltimezone* Utc()
 icaltimetype AsUtc(CTime t)
 {
   return icaltime_from_timet_with_zone(static_cast<time_t>(t.GetTime()), 0, Utc());
-}
-
-int LocalOffset(CTime t)
-{
-  std::tm tm{};
-  return t.GetLocalTm(tm) ? static_cast<int>(tm.tm_gmtoff) : 0;
 }
 
 // The item's weekday mask, with the step's meaning of an empty one.
@@ -110,23 +102,16 @@ RuleForm RuleFor(const CAlarmInfo& item)
       break;
     case RECUR_DAYS:
       f.strRule = QStringLiteral("FREQ=DAILY") + strInterval;
-      f.bUtc = true;
       break;
     case RECUR_WEEKLY: {
-      // Local weekday to UTC weekday at the start's offset.
-      const CTime t = item.m_timeOccurrence;
-      const std::int64_t nLocalDay = (t.GetTime() + LocalOffset(t)) / kDay;
-      const std::int64_t nUtcDay = t.GetTime() / kDay;
-      const int nShift = static_cast<int>(nUtcDay - nLocalDay);
       const std::uint8_t mask = WeekMask(item);
       QStringList days;
       for (int i = 0; i < 7; ++i)
         if (mask & (1u << i))
-          days << QLatin1String(kDayNames[(i + nShift + 7) % 7]);
+          days << QLatin1String(kDayNames[i]);
       f.strRule = QStringLiteral("FREQ=WEEKLY") + strInterval + QStringLiteral(";BYDAY=") +
                   days.join(QLatin1Char(',')) + QStringLiteral(";WKST=") +
-                  QLatin1String(kDayNames[(nShift + 7) % 7]);
-      f.bUtc = true;
+                  QLatin1String(kDayNames[0]);
       break;
     }
     case RECUR_MONTHLY:

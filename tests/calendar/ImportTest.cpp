@@ -113,21 +113,18 @@ TEST_F(ImportTest, PythonCalendarEventsRulesAndToDosWithASummaryOfWhatWasSimplif
   EXPECT_FALSE(todo.IsComplete());
   EXPECT_TRUE(items.at(QStringLiteral("todo2@test")).IsComplete());
 
-  // Our days and weekly steps are exact seconds: a zoned series that crosses
-  // the change to summer time (29 March) is named.
-  const QString strClock = QStringLiteral(
-      "steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes");
-  ASSERT_EQ(r.listSimplified.size(), 3) << r.listSimplified.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(r.listSimplified[0], QStringLiteral("Gym (") + strClock + QLatin1Char(')'));
-  EXPECT_EQ(r.listSimplified[1], QStringLiteral("Stand-up (RDATE ignored, EXDATE ignored, ") +
-                                     strClock + QLatin1Char(')'));
-  EXPECT_TRUE(r.listSimplified[2].startsWith(QStringLiteral("Last workday (")));
-  EXPECT_TRUE(r.listSimplified[2].contains(QStringLiteral("BYSETPOS ignored")));
-  EXPECT_TRUE(r.listSimplified[2].contains(QStringLiteral("2 reminders, only the first kept")));
+  // Our days and weekly steps keep the clock time across daylight saving, as
+  // the zoned series do: only what cannot be said is named.
+  ASSERT_EQ(r.listSimplified.size(), 2) << r.listSimplified.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(r.listSimplified[0], QStringLiteral("Stand-up (RDATE ignored, EXDATE ignored)"));
+  EXPECT_TRUE(r.listSimplified[1].startsWith(QStringLiteral("Last workday (")));
+  EXPECT_TRUE(r.listSimplified[1].contains(QStringLiteral("BYSETPOS ignored")));
+  EXPECT_TRUE(r.listSimplified[1].contains(QStringLiteral("2 reminders, only the first kept")));
   EXPECT_TRUE(r.listSkipped.isEmpty());
 
   const QString strSummary = ImportSummary(r, 0);
-  EXPECT_TRUE(strSummary.startsWith(QStringLiteral("8 imported, 3 simplified: Gym (steps of")))
+  EXPECT_TRUE(
+      strSummary.startsWith(QStringLiteral("8 imported, 2 simplified: Stand-up (RDATE ignored")))
       << strSummary.toStdString();
 }
 
