@@ -24,6 +24,7 @@
 #include "model/WindowLayout.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/ResumeWatch.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CAlarmListModel.h"
 #include "schedule/CRingloxDoc.h"
@@ -210,6 +211,11 @@ void CRingloxView::StartUp()
                            QStringLiteral("Unable to initialize timers - no alarms will sound!"),
                            QStringLiteral("Fatal Error"), platform::MB_OK | platform::MB_ICONSTOP);
   }
+  // After a suspend the due check runs as soon as logind says so; the jump
+  // it then sees is asked about as at start-up.
+  if (!m_pResumeWatch)
+    m_pResumeWatch =
+        new platform::CResumeWatch([this] { CheckDue(); }, QDBusConnection::systemBus(), this);
 }
 
 void CRingloxView::OnTimer(unsigned nId)

@@ -18,8 +18,9 @@ class IViewFrame;
 class QPainter;
 class QPrinter;
 namespace platform {
+class CResumeWatch;
 class WindowTimers;
-}
+}  // namespace platform
 
 // Heartbeat timers of the list view.
 enum : unsigned {
@@ -189,6 +190,7 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   mutable QList<CAlarmInfo*> m_selected;
   mutable bool m_bSelectedKnown = false;
   std::unique_ptr<platform::WindowTimers> m_pTimers;
+  platform::CResumeWatch* m_pResumeWatch = nullptr;  // a child: Qt deletes it
   std::unique_ptr<CViewFiring> m_pFiring;
   std::unique_ptr<QPrinter> m_pPrinter;
   QHash<unsigned, bool> m_checks;

@@ -5,6 +5,9 @@
 //   ringlox_e2e_tool add FILE SECONDS FLAGS DESCRIPTION [TO]
 //                                 a one-time alarm due SECONDS from now with
 //                                 the action flags (1 popup, 32 e-mail to TO)
+//   ringlox_e2e_tool addkind FILE KIND SECONDS DESCRIPTION
+//                                 a popup item of KIND (once, every15, daily,
+//                                 countdown) first due SECONDS from now
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -69,6 +72,30 @@ int Add(const QStringList& args)
   return doc.SaveAlarms() ? 0 : 1;
 }
 
+int AddKind(const QStringList& args)
+{
+  CRingloxDoc doc;
+  if (QFile::exists(args[2]) && !doc.OpenFile(args[2]))
+    return 1;
+  doc.m_nFileVersion = 3;
+  doc.SetPathName(args[2]);
+  const QString& kind = args[3];
+  const int nType = kind == QLatin1String("countdown") ? TYPE_COUNTDOWN
+                    : kind == QLatin1String("once")    ? TYPE_ALARM
+                                                       : TYPE_RECURRING;
+  CAlarmInfo item(args[5], nType);
+  item.m_timeAlarm = CTime(CTime::GetCurrentTime().GetTime() + args[4].toLongLong());
+  item.m_timeOccurrence = item.m_timeAlarm;
+  item.SetRecurDefaults();
+  if (kind == QLatin1String("every15")) {
+    item.m_nRecurType = RECUR_MINUTES;
+    item.m_nEvery = 15;
+  }
+  item.m_actions.m_dwFlags = ACTION_POPUP;
+  doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(item));
+  return doc.SaveAlarms() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -83,6 +110,8 @@ int main(int argc, char** argv)
     return Read(args[2]);
   if (args.size() >= 6 && args[1] == QLatin1String("add"))
     return Add(args);
+  if (args.size() == 6 && args[1] == QLatin1String("addkind"))
+    return AddKind(args);
   std::fprintf(stderr, "usage: %s seed | read FILE\n", argv[0]);
   return 2;
 }
