@@ -33,12 +33,7 @@ ip link set lo up || { echo "FAIL: no loopback in the namespace"; exit 1; }
 
 mkdir -p "$ART"
 WORK=$(mktemp -d /tmp/ringlox-ringing.XXXXXX)
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data
-export XDG_RUNTIME_DIR=$WORK/run
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-export QT_QPA_PLATFORM=xcb
+private_session "$WORK"
 FILE="$XDG_DATA_HOME/Tarnwick/Ringlox Pro/Ringlox Pro.vuz"
 CONF="$XDG_CONFIG_HOME/Tarnwick/Ringlox Pro.conf"
 
@@ -103,7 +98,7 @@ log "A's e-mail is waiting on the peer"
 
 # The window answers meanwhile: the File menu opens and closes. (Always on
 # top gave the window a new native window since it first showed.)
-MAIN=$(wait_window '^Ringlox Pro$' 5) || fail "the main window is gone"
+MAIN=$(wait_stable_window '^Ringlox Pro$' 5) || fail "the main window is gone"
 activate "$MAIN"
 before=$(xdotool search --onlyvisible --class ringlox 2>/dev/null | wc -l)
 xdotool key --window "$MAIN" alt+f
