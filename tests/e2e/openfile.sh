@@ -26,14 +26,7 @@ DEFAULT="$XDG_DATA_HOME/Tarnwick/Ringlox Pro/Ringlox Pro.vuz"
 
 PIDS=()
 APP_PID=
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-log() { echo "[$(date +%T)] $*"; }
+trap e2e_cleanup EXIT
 fail() {
   log "FAIL: $*"
   [ -f "$WORK/ringlox.log" ] && sed 's/^/  ringlox: /' "$WORK/ringlox.log" | tail -20

@@ -39,14 +39,7 @@ CONF="$XDG_CONFIG_HOME/Tarnwick/Ringlox Pro.conf"
 
 PIDS=()
 APP_PID=
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-log() { echo "[$(date +%T)] $*"; }
+trap e2e_cleanup EXIT
 fail() {
   log "FAIL: $*"
   need import && import -window root "$ART/ringing-failure.png" 2>/dev/null

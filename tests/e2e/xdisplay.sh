@@ -66,3 +66,13 @@ private_session() {
   unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
   export QT_QPA_PLATFORM=xcb
 }
+
+# The EXIT trap of a script: ends the program (APP_PID) and the processes in
+# PIDS, and removes WORK.
+e2e_cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+log() { echo "[$(date +%T)] $*"; }
