@@ -5,9 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <unordered_map>
+
+#include "platform/DurableFile.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString CalendarIdsPath(const QString& strAlarmFile)
   return strAlarmFile + QStringLiteral(".uids");
 }
 
-bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list)
+bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list, const CCalDavState& state)
 {
   QJsonArray entries;
   int nIndex = 0;
@@ -46,26 +47,34 @@ bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list)
                     {QStringLiteral("check"), Check(*pItem)}};
       if (!pItem->m_strETag.isEmpty())
         o.insert(QStringLiteral("etag"), pItem->m_strETag);
+      if (!pItem->m_strHref.isEmpty())
+        o.insert(QStringLiteral("href"), pItem->m_strHref);
+      if (!pItem->m_strSynced.isEmpty())
+        o.insert(QStringLiteral("synced"), pItem->m_strSynced);
       entries.append(o);
     }
     ++nIndex;
   }
   const QString strPath = CalendarIdsPath(strAlarmFile);
-  if (entries.isEmpty())
+  if (entries.isEmpty() && state.IsEmpty())
     return !QFile::exists(strPath) || QFile::remove(strPath);
-  QSaveFile file(strPath);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  const QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("items"), entries}};
-  const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Compact);
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
+  QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("items"), entries}};
+  if (!state.IsEmpty()) {
+    QJsonArray deleted;
+    for (const CCalDavTombstone& t : state.deleted)
+      deleted.append(QJsonObject{{QStringLiteral("uid"), t.strUid},
+                                 {QStringLiteral("href"), t.strHref},
+                                 {QStringLiteral("etag"), t.strETag}});
+    root.insert(QStringLiteral("caldav"),
+                QJsonObject{{QStringLiteral("account"), state.strAccount},
+                            {QStringLiteral("collection"), state.strCollection},
+                            {QStringLiteral("deleted"), deleted}});
   }
-  return file.commit();
+  // Durable: it holds the deletions still to send, which nothing else knows.
+  return platform::WriteFileDurably(strPath, QJsonDocument(root).toJson(QJsonDocument::Compact));
 }
 
-void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list)
+void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list, CCalDavState* pState)
 {
   QFile file(CalendarIdsPath(strAlarmFile));
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSideFile)
@@ -85,6 +94,22 @@ void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list)
       continue;
     pItem->m_strUid = o.value(QStringLiteral("uid")).toString();
     pItem->m_strETag = o.value(QStringLiteral("etag")).toString();
+    pItem->m_strHref = o.value(QStringLiteral("href")).toString();
+    pItem->m_strSynced = o.value(QStringLiteral("synced")).toString();
+  }
+  if (!pState)
+    return;
+  const QJsonObject dav = root.value(QStringLiteral("caldav")).toObject();
+  pState->strAccount = dav.value(QStringLiteral("account")).toString();
+  pState->strCollection = dav.value(QStringLiteral("collection")).toString();
+  pState->deleted.clear();
+  for (const QJsonValue& v : dav.value(QStringLiteral("deleted")).toArray()) {
+    const QJsonObject o = v.toObject();
+    CCalDavTombstone t{o.value(QStringLiteral("uid")).toString(),
+                       o.value(QStringLiteral("href")).toString(),
+                       o.value(QStringLiteral("etag")).toString()};
+    if (!t.strHref.isEmpty())
+      pState->deleted.push_back(t);
   }
 }
 
@@ -112,9 +137,13 @@ int MergeImported(CAlarmList& list, const std::vector<CImportedItem>& items,
     CAlarmInfo& item = *found->second;
     const CActions actions = item.m_actions;
     const QString strETag = item.m_strETag;
+    const QString strHref = item.m_strHref;
+    const QString strSynced = item.m_strSynced;
     item = imported.info;
     item.m_actions = actions;
     item.m_strETag = strETag;
+    item.m_strHref = strHref;
+    item.m_strSynced = strSynced;
     // Moved to its place in time order, the object itself kept.
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::unique_ptr<CAlarmInfo>& p) { return p.get() == &item; });

@@ -187,6 +187,8 @@ CAlarmInfo& CAlarmInfo::operator=(const CAlarmInfo& o)
   m_strActionError = o.m_strActionError;
   m_strUid = o.m_strUid;
   m_strETag = o.m_strETag;
+  m_strHref = o.m_strHref;
+  m_strSynced = o.m_strSynced;
   return *this;
 }
 

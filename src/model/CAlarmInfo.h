@@ -149,6 +149,10 @@ class CAlarmInfo : public CObject {
   // version tag, kept in the side file beside it (CalendarIds.h).
   QString m_strUid;
   QString m_strETag;
+  // Where the calendar server keeps the item, and a hash of the text it held
+  // after the last sync: a different hash now is a change still to send.
+  QString m_strHref;
+  QString m_strSynced;
 
  private:
   // The rules by days, weeks, months and years step the local clock reading
