@@ -34,6 +34,7 @@ enum : unsigned {
   // Added in this edition, above the fixed range.
   ID_IMPORT_ICALENDAR = 32900,
   ID_EXPORT_ICALENDAR = 32901,
+  ID_SYNC_CALENDAR = 32902,
 
   // The framework's own commands.
   ID_FILE_PRINT_SETUP = 57606,

@@ -34,6 +34,7 @@ const MenuDef kMainMenu[] = {
       SEP,
       ITEM(ID_IMPORT_ICALENDAR, "&Import from iCalendar..."),
       ITEM(ID_EXPORT_ICALENDAR, "&Export to iCalendar..."),
+      ITEM(ID_SYNC_CALENDAR, "Sync Calen&dar Now"),
       SEP,
       ITEM(ID_FILE_PRINT, "&Print...\tCtrl+P"),
       ITEM(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
@@ -233,6 +234,9 @@ const QHash<unsigned, QString>& CommandStrings()
        QStringLiteral("Add the events and to-dos of an iCalendar file (.ics)\nImport")},
       {ID_EXPORT_ICALENDAR,
        QStringLiteral("Write the selected items, or all, to an iCalendar file (.ics)\nExport")},
+      {ID_SYNC_CALENDAR,
+       QStringLiteral("Send the list's changes to the calendar server and fetch its "
+                      "changes\nSync Calendar")},
       {ID_FILE_PRINT_PREVIEW, QStringLiteral("Display full pages\nPrint Preview")},
       {ID_FILE_PRINT_SETUP, QStringLiteral("Change the printer and printing options\nPrint Setup")},
       {ID_EDIT_COPY, QStringLiteral("Copy the selection and put it on the Clipboard\nCopy")},

@@ -18,6 +18,11 @@ QString Key(const QString& strUser, const QString& strServer)
   return QStringLiteral("smtp:%1@%2").arg(strUser, strServer.trimmed().toLower());
 }
 
+QString CalDavKey(const QString& strUser, const QString& strUrl)
+{
+  return QStringLiteral("caldav:%1@%2").arg(strUser, strUrl.trimmed());
+}
+
 // Runs fn on the application's thread and waits for it.
 bool OnAppThread(const std::function<void()>& fn)
 {
@@ -40,6 +45,31 @@ struct Outcome {
   QString strPassword;
 };
 
+Outcome OutcomeOf(QKeychain::Job* j)
+{
+  Outcome outcome;
+  switch (j->error()) {
+    case QKeychain::NoError:
+      outcome.result = KeyringResult::Ok;
+      if (auto* r = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+        outcome.strPassword = r->textData();
+      break;
+    case QKeychain::EntryNotFound:
+      outcome.result = KeyringResult::NotFound;
+      break;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+      outcome.result = KeyringResult::NoKeyring;
+      outcome.strError = j->errorString();
+      break;
+    default:
+      outcome.result = KeyringResult::Failed;
+      outcome.strError = j->errorString();
+      break;
+  }
+  return outcome;
+}
+
 // Runs the job (which deletes itself once finished) in a local loop.
 Outcome Run(QKeychain::Job* pJob)
 {
@@ -48,25 +78,7 @@ Outcome Run(QKeychain::Job* pJob)
   pJob->setInsecureFallback(false);
   QEventLoop loop;
   QObject::connect(pJob, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* j) {
-    switch (j->error()) {
-      case QKeychain::NoError:
-        outcome->result = KeyringResult::Ok;
-        if (auto* r = qobject_cast<QKeychain::ReadPasswordJob*>(j))
-          outcome->strPassword = r->textData();
-        break;
-      case QKeychain::EntryNotFound:
-        outcome->result = KeyringResult::NotFound;
-        break;
-      case QKeychain::NoBackendAvailable:
-      case QKeychain::NotImplemented:
-        outcome->result = KeyringResult::NoKeyring;
-        outcome->strError = j->errorString();
-        break;
-      default:
-        outcome->result = KeyringResult::Failed;
-        outcome->strError = j->errorString();
-        break;
-    }
+    *outcome = OutcomeOf(j);
     loop.quit();
   });
   QTimer::singleShot(kKeyringWaitMs, &loop, &QEventLoop::quit);
@@ -144,6 +156,72 @@ bool GetSessionSmtpPassword(const QString& strUser, const QString& strServer, QS
 {
   const QMutexLocker lock(&g_sessionMutex);
   const auto it = SessionPasswords().constFind(Key(strUser, strServer));
+  if (it == SessionPasswords().constEnd())
+    return false;
+  strPassword = *it;
+  return true;
+}
+
+KeyringResult WriteCalDavPassword(const QString& strUser, const QString& strUrl,
+                                  const QString& strPassword, QString& strError)
+{
+  KeyringResult result = KeyringResult::NoKeyring;
+  strError = QStringLiteral("No keyring is available.");
+  OnAppThread([&] {
+    auto* pJob = new QKeychain::WritePasswordJob(kService);
+    pJob->setKey(CalDavKey(strUser, strUrl));
+    pJob->setTextData(strPassword);
+    result = Finish(Run(pJob), strError);
+  });
+  return result;
+}
+
+KeyringResult DeleteCalDavPassword(const QString& strUser, const QString& strUrl,
+                                   QString& strError)
+{
+  KeyringResult result = KeyringResult::NoKeyring;
+  strError = QStringLiteral("No keyring is available.");
+  OnAppThread([&] {
+    auto* pJob = new QKeychain::DeletePasswordJob(kService);
+    pJob->setKey(CalDavKey(strUser, strUrl));
+    result = Finish(Run(pJob), strError);
+  });
+  return result;
+}
+
+void ReadCalDavPasswordLater(const QString& strUser, const QString& strUrl, QObject* pContext,
+                             KeyringReadDone done)
+{
+  auto* pJob = new QKeychain::ReadPasswordJob(kService);
+  pJob->setAutoDelete(true);
+  pJob->setInsecureFallback(false);
+  pJob->setKey(CalDavKey(strUser, strUrl));
+  // A keyring that never answers must not hold the next sync off for ever.
+  auto pDone = std::make_shared<KeyringReadDone>(std::move(done));
+  auto answered = [pDone](const Outcome& o) {
+    if (!*pDone)
+      return;
+    const KeyringReadDone fn = std::move(*pDone);
+    *pDone = nullptr;
+    fn(o.result, o.strPassword, o.result == KeyringResult::NotFound ? QString() : o.strError);
+  };
+  QObject::connect(pJob, &QKeychain::Job::finished, pContext,
+                   [answered](QKeychain::Job* j) { answered(OutcomeOf(j)); });
+  QTimer::singleShot(kKeyringWaitMs, pContext, [answered] { answered(Outcome()); });
+  pJob->start();
+}
+
+void SetSessionCalDavPassword(const QString& strUser, const QString& strUrl,
+                              const QString& strPassword)
+{
+  const QMutexLocker lock(&g_sessionMutex);
+  SessionPasswords().insert(CalDavKey(strUser, strUrl), strPassword);
+}
+
+bool GetSessionCalDavPassword(const QString& strUser, const QString& strUrl, QString& strPassword)
+{
+  const QMutexLocker lock(&g_sessionMutex);
+  const auto it = SessionPasswords().constFind(CalDavKey(strUser, strUrl));
   if (it == SessionPasswords().constEnd())
     return false;
   strPassword = *it;

@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // The mail password in the desktop's keyring (Secret Service on Linux,
 // through QtKeychain). It is never written to the settings file.
@@ -22,3 +25,20 @@ KeyringResult DeleteSmtpPassword(const QString& strUser, const QString& strServe
 void SetSessionSmtpPassword(const QString& strUser, const QString& strServer,
                             const QString& strPassword);
 bool GetSessionSmtpPassword(const QString& strUser, const QString& strServer, QString& strPassword);
+
+// The calendar server's password, under its own key. Write and delete as
+// above; the read does not wait: done runs later on the application's
+// thread (the caller's, which must be that one), not at all once context is
+// gone, so a sync started from the heartbeat never runs a loop of its own.
+KeyringResult WriteCalDavPassword(const QString& strUser, const QString& strUrl,
+                                  const QString& strPassword, QString& strError);
+KeyringResult DeleteCalDavPassword(const QString& strUser, const QString& strUrl,
+                                   QString& strError);
+using KeyringReadDone =
+    std::function<void(KeyringResult result, const QString& strPassword, const QString& strError)>;
+void ReadCalDavPasswordLater(const QString& strUser, const QString& strUrl, QObject* pContext,
+                             KeyringReadDone done);
+void SetSessionCalDavPassword(const QString& strUser, const QString& strUrl,
+                              const QString& strPassword);
+bool GetSessionCalDavPassword(const QString& strUser, const QString& strUrl,
+                              QString& strPassword);

@@ -94,6 +94,9 @@ void LoadSettings(CAlarmRegValues& v)
   v.m_strICAO = Text(kSettings, "ICAO", QString());
   v.m_bTrayIcon = Flag(v, kSettings, "TrayIcon", d.m_bTrayIcon);
   v.m_bNotifications = Flag(v, kSettings, "Notifications", d.m_bNotifications);
+  v.m_strCalDavUrl = Text(kSettings, "CalDavUrl", QString());
+  v.m_strCalDavUser = Text(kSettings, "CalDavUser", QString());
+  v.m_nCalDavSyncMinutes = Int(kSettings, "CalDavSyncMinutes", d.m_nCalDavSyncMinutes);
 
   v.m_strClDateFormat = Text(kClock, "ClDateFormat", d.m_strClDateFormat);
   v.m_strClTimeFormat = Text(kClock, "ClTimeFormat", d.m_strClTimeFormat);
@@ -148,6 +151,9 @@ void SaveSettings(const CAlarmRegValues& v)
   PutText(kSettings, "ICAO", v.m_strICAO);
   PutFlag(v, kSettings, "TrayIcon", v.m_bTrayIcon);
   PutFlag(v, kSettings, "Notifications", v.m_bNotifications);
+  PutText(kSettings, "CalDavUrl", v.m_strCalDavUrl);
+  PutText(kSettings, "CalDavUser", v.m_strCalDavUser);
+  PutInt(kSettings, "CalDavSyncMinutes", v.m_nCalDavSyncMinutes);
 
   PutText(kClock, "ClDateFormat", v.m_strClDateFormat);
   PutText(kClock, "ClTimeFormat", v.m_strClTimeFormat);

@@ -58,6 +58,11 @@ struct CAlarmRegValues {
   // Desktop integration, after the record of the older editions.
   bool m_bTrayIcon = true;       // icon in the panel's notification area
   bool m_bNotifications = true;  // a desktop notification when an item rings
+  // The CalDAV calendar the list syncs with; its password is kept in the
+  // keyring. 0 minutes: only "Sync now".
+  QString m_strCalDavUrl;
+  QString m_strCalDavUser;
+  std::int32_t m_nCalDavSyncMinutes = 0;
 
   // The numbers the truth values were read as ("Section/Entry"), so that
   // SaveSettings writes back what was stored (2 stays 2) unless the value

@@ -55,6 +55,8 @@ void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
   while (it != m_listAlarms.end() && it->get() != pItem) ++it;
   if (it == m_listAlarms.end())
     return;  // not ours: nothing to delete
+  // One the calendar server has is deleted there with the next sync.
+  NoteCalDavDeletion(m_calDav, *pItem);
   std::unique_ptr<CAlarmInfo> pOwned = std::move(*it);
   m_listAlarms.erase(it);
   if (m_pView != nullptr)
@@ -218,7 +220,7 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
   // The previous file stays until the new one is complete and on the disk.
   if (!platform::WriteFileDurably(strPath, data))
     return false;
-  return SaveCalendarIds(strPath, m_listAlarms);
+  return SaveCalendarIds(strPath, m_listAlarms, m_calDav);
 }
 
 int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
@@ -230,6 +232,36 @@ int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
   if (m_pView != nullptr)
     m_pView->FillList(nullptr, LIST_ALL_KINDS);
   return nUpdated;
+}
+
+CCalDavSyncInput CRingloxDoc::MakeCalDavSync(const CCalDavAccount& account)
+{
+  bool bChanged = false;
+  CCalDavSyncInput in = MakeCalDavInput(m_listAlarms, m_calDav, account, bChanged);
+  if (bChanged)
+    SaveAlarms();
+  return in;
+}
+
+CCalDavApplied CRingloxDoc::ApplyCalDavSync(const CCalDavSyncResult& result,
+                                            const QString& strAccount)
+{
+  CCalDavApplied applied;
+  {
+    const SaveBatch batch(*this);
+    applied = ApplyCalDavResult(m_listAlarms, m_calDav, strAccount, result, m_actionsDefault,
+                                CTime::GetCurrentTime(), [this](CAlarmInfo* p) { RemoveAlarm(p); });
+    if (applied.bChanged) {
+      ++m_nChangeCount;
+      SaveAlarms();
+    }
+  }
+  if (applied.bChanged) {
+    UpdateAllViews();
+    if (m_pView != nullptr)
+      m_pView->FillList(nullptr, LIST_ALL_KINDS);
+  }
+  return applied;
 }
 
 void CRingloxDoc::ApplySettings(const CAlarmRegValues& values)
@@ -282,7 +314,7 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
   m_nChangeCount = contents.nChangeCount;
   m_listAlarms = std::move(contents.list);
   m_actionsDefault = contents.actionsDefault;
-  LoadCalendarIds(strPath, m_listAlarms);
+  LoadCalendarIds(strPath, m_listAlarms, &m_calDav);
   m_strPathName = strPath;
   ReloadSettings();
   return true;
@@ -297,6 +329,7 @@ bool CRingloxDoc::OpenFile(const QString& strPath)
 void CRingloxDoc::DeleteContents()
 {
   m_listAlarms.clear();
+  m_calDav = CCalDavState();
 }
 
 void CRingloxDoc::Serialize(CArchive& ar)

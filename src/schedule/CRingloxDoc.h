@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calendar/CalDavSync.h"
 #include "calendar/ICalendar.h"
 #include "model/CActions.h"
 #include "model/CAlarmFile.h"
@@ -69,6 +70,13 @@ class CRingloxDoc {
   // Imported calendar items: same UID updates, others are added; saves once
   // and rebuilds the view. Returns how many were updated.
   int MergeCalendarItems(const std::vector<CImportedItem>& items);
+  // A calendar sync's snapshot of the list (saves when items got UIDs), and
+  // its result applied: saved once, the view rebuilt.
+  CCalDavSyncInput MakeCalDavSync(const CCalDavAccount& account);
+  CCalDavApplied ApplyCalDavSync(const CCalDavSyncResult& result, const QString& strAccount);
+  // What the side file keeps of the calendar server: the collection and the
+  // deletions still to send.
+  const CCalDavState& CalDavState() const { return m_calDav; }
   void ApplySettings(const CAlarmRegValues& values);
   void ReloadSettings();
 
@@ -116,6 +124,7 @@ class CRingloxDoc {
   void UpdateAllViews();
 
   QString m_strPathName;
+  CCalDavState m_calDav;
   int m_nSaveBatch = 0;
   bool m_bSavePending = false;
 };

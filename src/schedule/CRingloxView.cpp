@@ -30,6 +30,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
+#include "schedule/CalendarSync.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/MenuBuilder.h"
 
@@ -101,6 +102,7 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
 CRingloxView::~CRingloxView()
 {
   m_pTimers.reset();
+  m_pCalendarSync.reset();
   m_pFiring.reset();
   int w[4];
   GetColumnWidths(w[0], w[1], w[2], w[3]);
@@ -191,6 +193,7 @@ void CRingloxView::StartUp()
   CheckCommand(ID_NOTES_ONLY, m_bNotesOnly);
   FillList(nullptr, LIST_ALL_KINDS);
 
+  CalendarSync().Configure(values);
   State().m_bAppOnTop = platform::GetProfileInt(kSettings, QStringLiteral("AppOnTop"), 1) == 1;
   ApplyOnTop(State().m_bAppOnTop);
 
@@ -243,6 +246,20 @@ CHeartbeatState& CRingloxView::State()
 bool CRingloxView::IsBusy()
 {
   return State().m_busy.IsBusy();
+}
+
+CCalendarSync& CRingloxView::CalendarSync()
+{
+  if (!m_pCalendarSync) {
+    CCalendarSync::Hooks hooks;
+    hooks.isBusy = [this] { return IsBusy(); };
+    hooks.showStatus = [this](const QString& str) {
+      if (m_pFrame)
+        m_pFrame->ShowCalendarStatus(str);
+    };
+    m_pCalendarSync = std::make_unique<CCalendarSync>(*m_pDoc, window(), hooks);
+  }
+  return *m_pCalendarSync;
 }
 
 CViewFiring& CRingloxView::Firing()

@@ -14,6 +14,7 @@ class CAlarmListModel;
 class CRingloxDoc;
 struct CHeartbeatState;
 class CViewFiring;
+class CCalendarSync;
 class IViewFrame;
 class QPainter;
 class QPrinter;
@@ -87,6 +88,9 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   void OnImportICalendar();
   bool ImportICalendarFile(const QString& strPath);
   static bool IsICalendarFile(const QString& strPath);
+  // The sync with the calendar server (made on first use; its timer follows
+  // the settings from StartUp on).
+  CCalendarSync& CalendarSync();
 
   // Commands. OnCommand ignores ids it does not handle and commands whose
   // enable rule is not met; it returns whether the view handles the id.
@@ -192,6 +196,7 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   std::unique_ptr<platform::WindowTimers> m_pTimers;
   platform::CResumeWatch* m_pResumeWatch = nullptr;  // a child: Qt deletes it
   std::unique_ptr<CViewFiring> m_pFiring;
+  std::unique_ptr<CCalendarSync> m_pCalendarSync;
   std::unique_ptr<QPrinter> m_pPrinter;
   QHash<unsigned, bool> m_checks;
 };

@@ -29,6 +29,7 @@
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
+#include "schedule/CalendarSync.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
 #include "schedule/IViewFrame.h"
@@ -100,6 +101,7 @@ bool CRingloxView::HandlesCommand(unsigned nId) const
     case ID_FILE_PRINT_SETUP:
     case ID_IMPORT_ICALENDAR:
     case ID_EXPORT_ICALENDAR:
+    case ID_SYNC_CALENDAR:
       return true;
     default:
       return TaskbarCodeOfCommand(nId) != 0;
@@ -232,6 +234,9 @@ bool CRingloxView::OnCommand(unsigned nId)
       break;
     case ID_EXPORT_ICALENDAR:
       OnExportICalendar();
+      break;
+    case ID_SYNC_CALENDAR:
+      CalendarSync().SyncNow(true);
       break;
     default:
       PostTaskbarCommand(TaskbarCodeOfCommand(nId));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // What the list view needs from the main frame it sits in: its activation
 // and its toolbar. The frame lives in a higher layer, so the view reaches it
@@ -13,4 +14,6 @@ class IViewFrame {
   virtual void SetTimerButton(unsigned nCommandId, int nImage) = 0;
   // Menus and toolbar follow the commands' enable rules again.
   virtual void UpdateCommandUI() = 0;
+  // The status bar's calendar pane: how the last calendar sync went.
+  virtual void ShowCalendarStatus(const QString& strText) { (void)strText; }
 };

@@ -193,6 +193,12 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
   QStatusBar* pBar = statusBar();
+  // Hidden until the first calendar sync says how it went.
+  auto* pCalendar = new QLabel(pBar);
+  pCalendar->setObjectName(QStringLiteral("CalendarStatus"));
+  pCalendar->setMaximumWidth(260);
+  pCalendar->hide();
+  pBar->addPermanentWidget(pCalendar);
   for (const char* psz : {"CAP", "NUM", "SCRL"}) {
     auto* pLabel = new QLabel(QString::fromLatin1(psz), pBar);
     pLabel->setObjectName(QString::fromLatin1(psz));
@@ -209,6 +215,19 @@ void CMainFrame::CreateStatusBar()
     if (str.isEmpty())
       pBar->showMessage(strReady);
   });
+}
+
+void CMainFrame::ShowCalendarStatus(const QString& strText)
+{
+  auto* pLabel = statusBar()->findChild<QLabel*>(QStringLiteral("CalendarStatus"));
+  if (!pLabel)
+    return;
+  // The whole text in the tip: a conflict's names may not fit the pane.
+  pLabel->setText(pLabel->fontMetrics().elidedText(strText, Qt::ElideRight,
+                                                   pLabel->maximumWidth()));
+  pLabel->setToolTip(strText);
+  pLabel->setAccessibleName(strText);
+  pLabel->show();
 }
 
 void CMainFrame::CreateAccelerators()

@@ -41,6 +41,7 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void ActivateFrame(int nCmdShow) override;
   void SetTimerButton(unsigned nCommandId, int nImage) override;
   void UpdateCommandUI() override;
+  void ShowCalendarStatus(const QString& strText) override;
 
   // Double-clicking the clock opens the calendar or the main window.
   void SetDefaultTrayItem(bool bCalendar);

@@ -6,6 +6,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
+#include "schedule/CalendarSync.h"
 #include "shell/CMainFrame.h"
 
 platform::CBusyCounter& COptionsTarget::Busy()
@@ -22,6 +23,7 @@ void COptionsTarget::ApplySettings(const CAlarmRegValues& values)
 {
   if (CRingloxDoc* pDoc = m_view.GetDocument())
     pDoc->ApplySettings(values);
+  m_view.CalendarSync().Configure(values);
   if (m_pFrame)
     m_pFrame->ShowPanelIcon(values.m_bTrayIcon);
 }
