@@ -88,6 +88,25 @@ const DlgControl kClockControls[] = {
      IDC_CLK_EXTRAHEIGHT},
 };
 
+const DlgControl kCalendarControls[] = {
+    {IDC_STATIC, DLG_GROUPBOX, "Calendar server (CalDAV)", 7, 7, 222, 76, 0, 0},
+    {IDC_STATIC, DLG_STATIC, "Server &address:", 14, 22, 58, 9, 0, 0},
+    {IDC_CAL_URL, DLG_EDIT, nullptr, 74, 20, 148, 13, DLGS_BORDER | DLGS_GROUP, 0},
+    {IDC_STATIC, DLG_STATIC, "&User name:", 14, 40, 58, 9, 0, 0},
+    {IDC_CAL_USER, DLG_EDIT, nullptr, 74, 38, 148, 13, DLGS_BORDER | DLGS_GROUP, 0},
+    {IDC_STATIC, DLG_STATIC, "Pass&word:", 14, 58, 58, 9, 0, 0},
+    {IDC_CAL_PASSWORD, DLG_EDIT, nullptr, 74, 56, 148, 13, DLGS_BORDER | DLGS_PASSWORD | DLGS_GROUP,
+     0},
+    {IDC_STATIC, DLG_STATIC, "Sync &every", 7, 94, 42, 9, 0, 0},
+    {IDC_CAL_MINUTES, DLG_EDIT, nullptr, 50, 92, 36, 13, DLGS_NUMBER | DLGS_BORDER | DLGS_GROUP, 0},
+    {IDC_CAL_MINUTESSPIN, DLG_UPDOWN, nullptr, 77, 92, 9, 13, kSpin, IDC_CAL_MINUTES},
+    {IDC_STATIC, DLG_STATIC, "minutes (0: only Sync Calendar Now)", 90, 94, 139, 9, 0, 0},
+    {IDC_STATIC, DLG_STATIC,
+     "The list syncs with the calendar at the address, or the first one the server keeps for "
+     "the user.",
+     7, 112, 222, 20, 0, 0},
+};
+
 const DlgControl kAboutControls[] = {
     {IDC_ABOUT_ICON, DLG_STATIC, nullptr, 11, 14, 21, 21, 0, 0},
     {IDC_ABOUT_VERSION, DLG_STATIC, "Ringlox Pro Version 3.0.0", 40, 10, 150, 9, 0, 0},
@@ -110,4 +129,6 @@ const DlgTemplate g_dlgOptionsGeneral =
 const DlgTemplate g_dlgOptionsDate = Make(IDD_OPTIONS_DATE, "Date", 236, 150, kDateControls);
 const DlgTemplate g_dlgOptionsTime = Make(IDD_OPTIONS_TIME, "Time", 236, 150, kTimeControls);
 const DlgTemplate g_dlgOptionsClock = Make(IDD_OPTIONS_CLOCK, "Clock", 236, 150, kClockControls);
+const DlgTemplate g_dlgOptionsCalendar =
+    Make(IDD_OPTIONS_CALENDAR, "Calendar", 236, 150, kCalendarControls);
 const DlgTemplate g_dlgAbout = Make(IDD_ABOUTBOX, "About Ringlox", 235, 73, kAboutControls);

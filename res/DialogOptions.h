@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 
 // The options sheet's pages: dialogs 102 (General), 146 (Date), 148 (Time)
-// and 181 (Clock); the about box, dialog 100.
+// and 181 (Clock), and 190 (Calendar); the about box, dialog 100.
 enum : int {
   IDD_OPTIONS_GENERAL = 102,
   IDC_GEN_STARTMIN = 1010,
@@ -62,6 +62,14 @@ enum : int {
   IDC_CLK_EXTRAHEIGHTSPIN = 1177,
   IDC_CLK_EXTRAHEIGHTLABEL = 1178,  // hidden with its field
 
+  // Added in this edition: the calendar server.
+  IDD_OPTIONS_CALENDAR = 190,
+  IDC_CAL_URL = 1310,
+  IDC_CAL_USER = 1311,
+  IDC_CAL_PASSWORD = 1312,
+  IDC_CAL_MINUTES = 1313,  // CalDavSyncMinutes, 0 = only Sync Calendar Now
+  IDC_CAL_MINUTESSPIN = 1314,
+
   IDD_ABOUTBOX = 100,
   IDC_ABOUT_ICON = 1001,
   IDC_ABOUT_VERSION = 1002,
@@ -79,4 +87,5 @@ extern const DlgTemplate g_dlgOptionsGeneral;
 extern const DlgTemplate g_dlgOptionsDate;
 extern const DlgTemplate g_dlgOptionsTime;
 extern const DlgTemplate g_dlgOptionsClock;
+extern const DlgTemplate g_dlgOptionsCalendar;
 extern const DlgTemplate g_dlgAbout;

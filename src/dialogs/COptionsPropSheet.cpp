@@ -577,6 +577,75 @@ void CClockPage::OnBackground()
 
 // ---------------------------------------------------------------------------
 
+// A day at most between syncs.
+constexpr unsigned kMaxSyncMinutes = 24 * 60;
+
+CCalendarPage::CCalendarPage(QWidget* pParent) : CPropertyPage(g_dlgOptionsCalendar, pParent) {}
+
+void CCalendarPage::SetValues(const CAlarmRegValues& v)
+{
+  m_strUrl = v.m_strCalDavUrl;
+  m_strUser = v.m_strCalDavUser;
+  m_nMinutes = static_cast<unsigned>(
+      std::clamp(v.m_nCalDavSyncMinutes, 0, static_cast<int>(kMaxSyncMinutes)));
+}
+
+void CCalendarPage::GetValues(CAlarmRegValues& v) const
+{
+  v.m_strCalDavUrl = m_strUrl.trimmed();
+  v.m_strCalDavUser = m_strUser.trimmed();
+  v.m_nCalDavSyncMinutes = static_cast<std::int32_t>(m_nMinutes);
+}
+
+bool CCalendarPage::OnInitDialog()
+{
+  UpdateData(false);
+  SetRange(this, IDC_CAL_MINUTESSPIN, 0, static_cast<int>(kMaxSyncMinutes));
+  if (auto* p = Item<QLineEdit>(IDC_CAL_URL))
+    p->setPlaceholderText(QStringLiteral("https://calendar.example.org/dav/"));
+  if (auto* p = Item<QLineEdit>(IDC_CAL_PASSWORD))
+    p->setPlaceholderText(QStringLiteral("kept in the keyring; type to change"));
+  return true;
+}
+
+void CCalendarPage::DoDataExchange(CDataExchange& dx)
+{
+  DDX_Text(dx, IDC_CAL_URL, m_strUrl);
+  DDX_Text(dx, IDC_CAL_USER, m_strUser);
+  DDX_Text(dx, IDC_CAL_PASSWORD, m_strPassword);
+  DDX_Text(dx, IDC_CAL_MINUTES, m_nMinutes);
+  DDV_MinMaxUInt(dx, m_nMinutes, 0, kMaxSyncMinutes);
+}
+
+void CCalendarPage::StorePassword()
+{
+  const QString strUrl = m_strUrl.trimmed();
+  const QString strUser = m_strUser.trimmed();
+  if (m_strPassword.isEmpty() || strUser.isEmpty() || strUrl.isEmpty())
+    return;
+  QString strError;
+  if (WriteCalDavPassword(strUser, strUrl, m_strPassword, strError) == KeyringResult::Ok) {
+    // The sync looks in memory first: an older one typed in this run must not win.
+    SetSessionCalDavPassword(strUser, strUrl, m_strPassword);
+  } else {
+    SetSessionCalDavPassword(strUser, strUrl, m_strPassword);
+    MessageBox(this,
+               QStringLiteral("The password could not be stored in the keyring (%1). It is kept "
+                              "until the program ends and must be typed again after that.")
+                   .arg(strError),
+               LoadString(AFX_IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
+  }
+  m_strPassword.clear();
+  if (auto* p = Item<QLineEdit>(IDC_CAL_PASSWORD)) {
+    const bool bWasLoading = m_bLoading;
+    m_bLoading = true;
+    p->clear();
+    m_bLoading = bWasLoading;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
 COptionsPropSheet::COptionsPropSheet(const QString& strCaption, QWidget* pParent, int nStartPage,
                                      IOptionsTarget* pTarget)
     : QDialog(pParent), m_pTarget(pTarget)
@@ -589,6 +658,7 @@ COptionsPropSheet::COptionsPropSheet(const QString& strCaption, QWidget* pParent
   m_pDate = new CDatePage;
   m_pTime = new CTimePage;
   m_pClock = new CClockPage;
+  m_pCalendar = new CCalendarPage;
   for (int i = 0; i < GetPageCount(); ++i) {
     CPropertyPage* p = GetPage(i);
     m_pTabs->addTab(p, p->windowTitle());
@@ -633,6 +703,8 @@ CPropertyPage* COptionsPropSheet::GetPage(int nPage) const
       return m_pTime;
     case 3:
       return m_pClock;
+    case 4:
+      return m_pCalendar;
     default:
       return nullptr;
   }
@@ -744,6 +816,7 @@ bool COptionsPropSheet::ApplyOptions()
   SaveSettings(values);
   m_pGeneral->ApplyStartAtLogin();
   m_pGeneral->StorePassword();
+  m_pCalendar->StorePassword();
   if (m_pTarget) {
     m_pTarget->ApplySettings(values);
     m_pTarget->SaveAlarms();

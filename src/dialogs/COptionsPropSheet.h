@@ -189,7 +189,30 @@ class CClockPage : public CPropertyPage {
   void EnableButtons();
 };
 
-// The Options sheet: General, Date, Time and Clock, with OK, Cancel, Apply
+// The calendar server the list syncs with. The password goes to the
+// keyring, never to the settings.
+class CCalendarPage : public CPropertyPage {
+  Q_OBJECT
+ public:
+  explicit CCalendarPage(QWidget* pParent = nullptr);
+  void SetValues(const CAlarmRegValues& values) override;
+  void GetValues(CAlarmRegValues& values) const override;
+
+  QString m_strUrl;
+  QString m_strUser;
+  unsigned m_nMinutes = 0;
+  // Typed on the page; empty keeps the one in the keyring.
+  QString m_strPassword;
+
+  // As the General page's for the mail password.
+  void StorePassword();
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::CDataExchange& dx) override;
+};
+
+// The Options sheet: General, Date, Time, Clock and Calendar, with OK, Cancel, Apply
 // and Help. Apply (and OK, once the sheet has closed) goes through
 // ApplyOptions, which pushes the values to pTarget.
 class COptionsPropSheet : public QDialog {
@@ -207,7 +230,7 @@ class COptionsPropSheet : public QDialog {
   // that page with the field focused).
   bool ApplyOptions();
 
-  int GetPageCount() const { return 4; }
+  int GetPageCount() const { return 5; }
   CPropertyPage* GetPage(int nPage) const;
   int GetActiveIndex() const;
   void SetActivePage(int nPage);
@@ -217,6 +240,7 @@ class COptionsPropSheet : public QDialog {
   CDatePage* m_pDate;
   CTimePage* m_pTime;
   CClockPage* m_pClock;
+  CCalendarPage* m_pCalendar;
 
   void accept() override;
 

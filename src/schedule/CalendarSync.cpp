@@ -36,6 +36,7 @@ void CCalendarSync::SyncNow(bool bByUser)
       Report(true, QStringLiteral("A calendar sync is running."), QString());
     return;
   }
+  m_bByUser = bByUser;
   CAlarmRegValues values;
   LoadSettings(values);
   if (values.m_strCalDavUrl.trimmed().isEmpty()) {
@@ -46,7 +47,6 @@ void CCalendarSync::SyncNow(bool bByUser)
     return;
   }
   m_bRunning = true;
-  m_bByUser = bByUser;
   if (m_hooks.showStatus)
     m_hooks.showStatus(QStringLiteral("Calendar: syncing..."));
   QString strPassword;
@@ -63,11 +63,13 @@ void CCalendarSync::SyncNow(bool bByUser)
         m_bRunning = false;
         const QString strWhy =
             result == KeyringResult::NotFound
-                ? QStringLiteral("No password for %1 is stored; type it on the Calendar page of "
-                                 "the Options.")
+                ? QStringLiteral(
+                      "No password for %1 is stored; type it on the Calendar page of "
+                      "the Options.")
                       .arg(values.m_strCalDavUser)
-                : QStringLiteral("The keyring gave no password (%1); type it on the Calendar "
-                                 "page of the Options.")
+                : QStringLiteral(
+                      "The keyring gave no password (%1); type it on the Calendar "
+                      "page of the Options.")
                       .arg(strError);
         Report(false, QStringLiteral("Calendar not synced: no password."), strWhy);
       });
@@ -135,8 +137,8 @@ void CCalendarSync::Report(bool bOk, const QString& strText, const QString& strM
   // Conflicts are always told; failures of the timer's syncs only in the
   // status bar, so an absent server does not fill the screen with boxes.
   if (!strMessage.isEmpty() && (m_bByUser || bOk))
-    platform::ShowMessage(m_pWindow, strMessage, kCaption,
-                          platform::MB_OK |
-                              (bOk ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
+    platform::ShowMessage(
+        m_pWindow, strMessage, kCaption,
+        platform::MB_OK | (bOk ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
   emit syncFinished(bOk, strText);
 }

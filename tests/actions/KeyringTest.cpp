@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include "NetPeers.h"
 #include "TestEnv.h"
@@ -205,4 +206,43 @@ TEST_F(Keyring, MissingPasswordIsAFailureThatSaysWhere)
   EXPECT_TRUE(strError.startsWith(QStringLiteral("No password is stored for the login nobody")))
       << strError.toStdString();
   EXPECT_FALSE(listener.HadConnection());
+}
+
+// The calendar's password is read without a local loop: the answer comes
+// later through the caller's own loop.
+TEST_F(Keyring, CalendarPasswordIsReadLaterWithoutWaiting)
+{
+  const QString strUrl = QStringLiteral("https://dav.example.org/");
+  QString strError;
+  ASSERT_EQ(WriteCalDavPassword(kUser, strUrl, kPassword, strError), KeyringResult::Ok)
+      << strError.toStdString();
+  QObject context;
+  struct Answer {
+    bool bDone = false;
+    KeyringResult result = KeyringResult::Failed;
+    QString strPassword;
+  };
+  auto read = [&](const QString& strUser) {
+    Answer a;
+    QEventLoop loop;
+    ReadCalDavPasswordLater(strUser, strUrl, &context,
+                            [&](KeyringResult r, const QString& strPw, const QString&) {
+                              a = {true, r, strPw};
+                              loop.quit();
+                            });
+    EXPECT_FALSE(a.bDone) << "answered before the caller's loop ran";
+    QTimer::singleShot(40000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return a;
+  };
+  const Answer found = read(kUser);
+  ASSERT_TRUE(found.bDone);
+  EXPECT_EQ(found.result, KeyringResult::Ok);
+  EXPECT_EQ(found.strPassword, kPassword);
+  const Answer missing = read(QStringLiteral("nobody"));
+  ASSERT_TRUE(missing.bDone);
+  EXPECT_EQ(missing.result, KeyringResult::NotFound);
+  QString strSmtp;
+  EXPECT_EQ(ReadSmtpPassword(kUser, strUrl, strSmtp, strError), KeyringResult::NotFound)
+      << "a key of its own, apart from the mail password";
 }

@@ -53,7 +53,10 @@ TEST(Settings, LoadThenSaveOnAFreshProfileWritesEveryValueWithItsDefault)
                                                        {"Name", ""},
                                                        {"ICAO", ""},
                                                        {"TrayIcon", 1},
-                                                       {"Notifications", 1}};
+                                                       {"Notifications", 1},
+                                                       {"CalDavUrl", ""},
+                                                       {"CalDavUser", ""},
+                                                       {"CalDavSyncMinutes", 0}};
   f.beginGroup("Settings");
   EXPECT_EQ(f.childKeys().size(), int(std::size(settings)));
   for (const auto& [key, value] : settings)

@@ -42,10 +42,10 @@
 #include "dialogs/TimeServers.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/Autostart.h"
+#include "platform/BusyCounter.h"
 #include "platform/Choosers.h"
 #include "platform/DesktopOpen.h"
 #include "platform/LocalePictures.h"
-#include "platform/BusyCounter.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
@@ -235,9 +235,9 @@ TEST_F(OptionsSheetTest, PagesInOrderWithTheStoredValues)
   EXPECT_EQ(m_sheet->windowTitle(), "Options");
   auto* pTabs = m_sheet->findChild<QTabWidget*>();
   ASSERT_NE(pTabs, nullptr);
-  ASSERT_EQ(pTabs->count(), 4);
-  const char* titles[] = {"General", "Date", "Time", "Clock"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(pTabs->tabText(i), titles[i]);
+  ASSERT_EQ(pTabs->count(), 5);
+  const char* titles[] = {"General", "Date", "Time", "Clock", "Calendar"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pTabs->tabText(i), titles[i]);
   EXPECT_EQ(m_sheet->GetActiveIndex(), 2) << "the caller's start page";
   EXPECT_FALSE(m_sheet->Button(ID_APPLY_NOW)->isEnabled());
 
@@ -495,7 +495,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DatePicture81", 3, IDC_CLK_DATEFORMAT, Chars(81),
                     "Please enter no more than 80 characters."},
         RefusedCase{"TimePicture81", 3, IDC_CLK_TIMEFORMAT, Chars(81),
-                    "Please enter no more than 80 characters."}),
+                    "Please enter no more than 80 characters."},
+        RefusedCase{"SyncOverADay", 4, IDC_CAL_MINUTES, "1441",
+                    "Please enter an integer between 0 and 1440."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.pszName; });
 
 TEST_F(OptionsSheetTest, BoundaryValuesAreTaken)
@@ -858,8 +860,8 @@ TEST_F(OptionsSheetTest, CtrlTabTurnsThePagesFromTheSheetsButtonsToo)
   EXPECT_EQ(m_sheet->GetActiveIndex(), 1);
   QTest::keyClick(pHelp, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(pHelp, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(m_sheet->GetActiveIndex(), 3) << "back past the first page to the last";
-  QTest::keyClick(Item(3, IDC_CLK_EXTRAWIDTH), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(m_sheet->GetActiveIndex(), 4) << "back past the first page to the last";
+  QTest::keyClick(Item(4, IDC_CAL_URL), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(m_sheet->GetActiveIndex(), 0) << "from a page's own field";
 }
 
@@ -928,6 +930,38 @@ TEST_F(OptionsSheetTest, MailServerLoginWithoutAKeyring)
                                      strPassword));
   EXPECT_EQ(strPassword, QStringLiteral("Pa55 word"));
   EXPECT_TRUE(Item<QLineEdit>(0, IDC_GEN_SMTPPASSWORD)->text().isEmpty());
+}
+
+// The calendar server: address, user and period under new keys, the
+// password, as the mail one, never in the settings file.
+TEST_F(OptionsSheetTest, CalendarServerWithoutAKeyring)
+{
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ringlox-test-bus");
+  Open(4);
+  EXPECT_EQ(Item<QLineEdit>(4, IDC_CAL_MINUTES)->text(), QStringLiteral("0")) << "off at first";
+  Retype(Item<QLineEdit>(4, IDC_CAL_URL), QStringLiteral(" https://dav.example.org/cal/ "));
+  Retype(Item<QLineEdit>(4, IDC_CAL_USER), QStringLiteral("anna"));
+  Retype(Item<QLineEdit>(4, IDC_CAL_PASSWORD), QStringLiteral("Cal3ndar"));
+  EXPECT_EQ(Item<QLineEdit>(4, IDC_CAL_PASSWORD)->echoMode(), QLineEdit::Password);
+  Retype(Item<QLineEdit>(4, IDC_CAL_MINUTES), QStringLiteral("30"));
+  Apply();
+
+  CAlarmRegValues v;
+  LoadSettings(v);
+  EXPECT_EQ(v.m_strCalDavUrl, QStringLiteral("https://dav.example.org/cal/"));
+  EXPECT_EQ(v.m_strCalDavUser, QStringLiteral("anna"));
+  EXPECT_EQ(v.m_nCalDavSyncMinutes, 30);
+  QFile f(testenv::TempHome() + "/config/Tarnwick/Ringlox Pro.conf");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains("Cal3ndar"));
+  ASSERT_EQ(m_boxes.Calls().size(), 1u);
+  EXPECT_TRUE(m_boxes.Calls()[0].strText.startsWith(
+      QStringLiteral("The password could not be stored in the keyring")));
+  QString strPassword;
+  EXPECT_TRUE(GetSessionCalDavPassword(
+      QStringLiteral("anna"), QStringLiteral("https://dav.example.org/cal/"), strPassword));
+  EXPECT_EQ(strPassword, QStringLiteral("Cal3ndar"));
+  EXPECT_TRUE(Item<QLineEdit>(4, IDC_CAL_PASSWORD)->text().isEmpty());
 }
 
 TEST_F(OptionsSheetTest, Pictures)
