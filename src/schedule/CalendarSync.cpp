@@ -78,6 +78,7 @@ void CCalendarSync::SyncNow(bool bByUser)
 void CCalendarSync::StartWith(const CAlarmRegValues& values, const QString& strPassword)
 {
   m_strAccount = values.m_strCalDavUrl.trimmed();
+  m_strDocPath = m_doc.GetPathName();
   const CCalDavSyncInput in =
       m_doc.MakeCalDavSync({m_strAccount, values.m_strCalDavUser, strPassword});
   if (!m_client.Start(in))
@@ -105,6 +106,12 @@ void CCalendarSync::ApplyWhenFree()
   m_bFollowUp = false;
   const CCalDavSyncResult result = *m_pending;
   m_pending.reset();
+  if (m_doc.GetPathName() != m_strDocPath) {
+    // Another list was opened meanwhile: this result is not about its items.
+    m_bRunning = false;
+    Report(false, QStringLiteral("Calendar not synced: another list was opened."), QString());
+    return;
+  }
   const CCalDavApplied applied = m_doc.ApplyCalDavSync(result, m_strAccount);
   m_bRunning = false;
   const QString strSummary = CalDavSummary(applied);

@@ -54,6 +54,7 @@ class CCalendarSync : public QObject {
   QTimer m_applyRetry;
   std::optional<CCalDavSyncResult> m_pending;
   QString m_strAccount;
+  QString m_strDocPath;  // the list the running sync is about
   bool m_bRunning = false;
   bool m_bByUser = false;
   // A conflict's copy goes out with one more sync at once (only one).
