@@ -19,10 +19,9 @@ QString CalDavCopyName(const QString& strDescription)
   return strDescription.left(nEnd) + QStringLiteral(" (server copy)") + strDescription.mid(nEnd);
 }
 
-CCalDavSyncInput MakeCalDavInput(CAlarmList& list, CCalDavState& state,
-                                 const CCalDavAccount& account, bool& bChanged)
+bool PrepareCalDavInput(CAlarmList& list, CCalDavState& state, const CCalDavAccount& account)
 {
-  bChanged = false;
+  bool bChanged = false;
   if (!state.strAccount.isEmpty() && state.strAccount != account.strUrl) {
     state = CCalDavState();
     for (auto& p : list) {
@@ -32,26 +31,38 @@ CCalDavSyncInput MakeCalDavInput(CAlarmList& list, CCalDavState& state,
     }
     bChanged = true;
   }
-  CCalDavSyncInput in;
-  in.account = account;
-  in.state = state;
   for (auto& p : list) {
-    if (p->GetType() == TYPE_TIMER)
-      continue;
-    if (p->m_strUid.isEmpty()) {
+    if (p->GetType() != TYPE_TIMER && p->m_strUid.isEmpty()) {
       p->m_strUid = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@ringlox");
       bChanged = true;
     }
-    CCalDavLocal l;
-    l.strUid = p->m_strUid;
-    l.strName = p->GetDescription().section(QLatin1Char('\n'), 0, 0);
-    l.strHref = p->m_strHref;
-    l.strETag = p->m_strETag;
-    l.strSynced = p->m_strSynced;
-    l.ics = CalDavItemText(*p);
-    l.strHash = CalDavHash(l.ics);
-    in.items.push_back(std::move(l));
   }
+  return bChanged;
+}
+
+CCalDavLocal MakeCalDavLocal(const CAlarmInfo& item)
+{
+  CCalDavLocal l;
+  l.strUid = item.m_strUid;
+  l.strName = item.GetDescription().section(QLatin1Char('\n'), 0, 0);
+  l.strHref = item.m_strHref;
+  l.strETag = item.m_strETag;
+  l.strSynced = item.m_strSynced;
+  l.ics = CalDavItemText(item);
+  l.strHash = CalDavHash(l.ics);
+  return l;
+}
+
+CCalDavSyncInput MakeCalDavInput(CAlarmList& list, CCalDavState& state,
+                                 const CCalDavAccount& account, bool& bChanged)
+{
+  bChanged = PrepareCalDavInput(list, state, account);
+  CCalDavSyncInput in;
+  in.account = account;
+  in.state = state;
+  for (const auto& p : list)
+    if (p->GetType() != TYPE_TIMER)
+      in.items.push_back(MakeCalDavLocal(*p));
   return in;
 }
 
@@ -68,13 +79,27 @@ QString HashOf(const CAlarmInfo& item)
   return CalDavHash(CalDavItemText(item));
 }
 
-CAlarmInfo* Find(CAlarmList& list, const QString& strUid)
-{
-  for (auto& p : list)
-    if (p->m_strUid == strUid)
-      return p.get();
-  return nullptr;
-}
+// Items by UID; the objects stay where they are when the list is merged
+// into, so the pointers hold.
+struct UidIndex {
+  explicit UidIndex(CAlarmList& list) : m_list(list) { Rebuild(); }
+  CAlarmInfo* Find(const QString& strUid) const
+  {
+    const auto it = m_map.find(strUid);
+    return it == m_map.end() ? nullptr : it->second;
+  }
+  void Rebuild()
+  {
+    m_map.clear();
+    for (auto& p : m_list)
+      if (!p->m_strUid.isEmpty())
+        m_map.emplace(p->m_strUid, p.get());
+  }
+
+ private:
+  CAlarmList& m_list;
+  std::unordered_map<QString, CAlarmInfo*> m_map;
+};
 
 }  // namespace
 
@@ -89,7 +114,11 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
     state.strAccount = strAccount;
   }
 
+  UidIndex index(list);
   // What came from the server first: what we sent in the same sync is newer.
+  // All of it goes into the list in one merge.
+  std::vector<CImportedItem> merged;
+  std::vector<const CCalDavRemote*> mergedFrom;
   for (const CCalDavRemote& r : result.received) {
     CImportResult imported = ImportICalendar(r.ics, now);
     if (!imported.bOk || imported.items.empty()) {
@@ -97,8 +126,7 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
       continue;
     }
     CImportedItem item = imported.items.front();
-    CAlarmInfo* pLocal =
-        !r.strLocalUid.isEmpty() ? Find(list, r.strLocalUid) : Find(list, item.info.m_strUid);
+    CAlarmInfo* pLocal = index.Find(r.strLocalUid.isEmpty() ? item.info.m_strUid : r.strLocalUid);
     // Changed here while the sync ran counts as changed here.
     const bool bConflict =
         pLocal && (r.bConflict || (!r.strLocalUid.isEmpty() && HashOf(*pLocal) != r.strLocalHash));
@@ -109,7 +137,8 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
       item.info.SetDescription(CalDavCopyName(item.info.GetDescription()));
       if (!item.info.GetOrigDescription().isEmpty())
         item.info.m_strOrigDescription = CalDavCopyName(item.info.GetOrigDescription());
-      MergeImported(list, {item}, actionsDefault);
+      merged.push_back(item);
+      mergedFrom.push_back(nullptr);  // a new item, not on the server yet
       a.listConflicts << pLocal->GetDescription().section(QLatin1Char('\n'), 0, 0);
       // Ours goes over theirs at the next PUT, unless this sync's PUT did.
       pLocal->m_strHref = r.strHref;
@@ -118,19 +147,27 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
     }
     if (pLocal)
       item.info.m_strUid = pLocal->m_strUid;
-    MergeImported(list, {item}, actionsDefault);
-    if (CAlarmInfo* p = Find(list, item.info.m_strUid)) {
-      p->m_strHref = r.strHref;
-      p->m_strETag = r.strETag;
+    merged.push_back(item);
+    mergedFrom.push_back(&r);
+    ++a.nReceived;
+  }
+  if (!merged.empty()) {
+    MergeImported(list, merged, actionsDefault);
+    index.Rebuild();
+    for (size_t i = 0; i < merged.size(); ++i) {
+      CAlarmInfo* p = index.Find(merged[i].info.m_strUid);
+      if (!p || !mergedFrom[i])
+        continue;
+      p->m_strHref = mergedFrom[i]->strHref;
+      p->m_strETag = mergedFrom[i]->strETag;
       p->m_strSynced = HashOf(*p);
     }
-    ++a.nReceived;
   }
 
   for (const CCalDavSyncResult::Stored& s : result.stored) {
     a.bChanged = true;
     ++a.nSent;
-    CAlarmInfo* p = Find(list, s.strUid);
+    CAlarmInfo* p = index.Find(s.strUid);
     if (!p) {
       // Deleted here while it was on its way.
       state.deleted.push_back({s.strUid, s.strHref, s.strETag});
@@ -148,7 +185,7 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
   a.nDeleted = result.nDeleted;
 
   for (const auto& [strUid, strHash] : result.removed) {
-    CAlarmInfo* p = Find(list, strUid);
+    CAlarmInfo* p = index.Find(strUid);
     if (!p)
       continue;
     a.bChanged = true;

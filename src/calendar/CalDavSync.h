@@ -21,6 +21,11 @@ QByteArray CalDavItemText(const CAlarmInfo& item);
 // (save them).
 CCalDavSyncInput MakeCalDavInput(CAlarmList& list, CCalDavState& state,
                                  const CCalDavAccount& account, bool& bChanged);
+// The same in two steps, so the slow one (each item's text) can run off the
+// interface thread on copies: the UIDs and the account check (true: the
+// list or state changed), then one item's view.
+bool PrepareCalDavInput(CAlarmList& list, CCalDavState& state, const CCalDavAccount& account);
+CCalDavLocal MakeCalDavLocal(const CAlarmInfo& item);
 
 // An item with a place on the server leaves a tombstone, so its deletion
 // goes out with the next sync.

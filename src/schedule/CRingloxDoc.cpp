@@ -234,13 +234,16 @@ int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
   return nUpdated;
 }
 
-CCalDavSyncInput CRingloxDoc::MakeCalDavSync(const CCalDavAccount& account)
+std::vector<CAlarmInfo> CRingloxDoc::PrepareCalDavSync(const CCalDavAccount& account)
 {
-  bool bChanged = false;
-  CCalDavSyncInput in = MakeCalDavInput(m_listAlarms, m_calDav, account, bChanged);
-  if (bChanged)
+  if (PrepareCalDavInput(m_listAlarms, m_calDav, account))
     SaveAlarms();
-  return in;
+  std::vector<CAlarmInfo> copies;
+  copies.reserve(m_listAlarms.size());
+  for (const auto& p : m_listAlarms)
+    if (p->GetType() != TYPE_TIMER)
+      copies.push_back(*p);
+  return copies;
 }
 
 CCalDavApplied CRingloxDoc::ApplyCalDavSync(const CCalDavSyncResult& result,

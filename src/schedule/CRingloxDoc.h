@@ -70,9 +70,9 @@ class CRingloxDoc {
   // Imported calendar items: same UID updates, others are added; saves once
   // and rebuilds the view. Returns how many were updated.
   int MergeCalendarItems(const std::vector<CImportedItem>& items);
-  // A calendar sync's snapshot of the list (saves when items got UIDs), and
-  // its result applied: saved once, the view rebuilt.
-  CCalDavSyncInput MakeCalDavSync(const CCalDavAccount& account);
+  // Copies of the items a calendar sync works on (saves when items got
+  // UIDs), and its result applied: saved once, the view rebuilt.
+  std::vector<CAlarmInfo> PrepareCalDavSync(const CCalDavAccount& account);
   CCalDavApplied ApplyCalDavSync(const CCalDavSyncResult& result, const QString& strAccount);
   // What the side file keeps of the calendar server: the collection and the
   // deletions still to send.

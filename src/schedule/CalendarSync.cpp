@@ -1,5 +1,7 @@
 #include "schedule/CalendarSync.h"
 
+#include <QThread>
+
 #include "actions/Keyring.h"
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
@@ -16,6 +18,12 @@ CCalendarSync::CCalendarSync(CRingloxDoc& doc, QWidget* pWindow, Hooks hooks, QO
   m_applyRetry.setInterval(kApplyRetryMs);
   connect(&m_applyRetry, &QTimer::timeout, this, &CCalendarSync::ApplyWhenFree);
   connect(&m_client, &CCalDavClient::finished, this, &CCalendarSync::OnFinished);
+}
+
+CCalendarSync::~CCalendarSync()
+{
+  if (m_pSnapshot)
+    m_pSnapshot->wait();
 }
 
 void CCalendarSync::Configure(const CAlarmRegValues& values)
@@ -79,10 +87,21 @@ void CCalendarSync::StartWith(const CAlarmRegValues& values, const QString& strP
 {
   m_strAccount = values.m_strCalDavUrl.trimmed();
   m_strDocPath = m_doc.GetPathName();
-  const CCalDavSyncInput in =
-      m_doc.MakeCalDavSync({m_strAccount, values.m_strCalDavUser, strPassword});
-  if (!m_client.Start(in))
-    m_bRunning = false;
+  auto pIn = std::make_shared<CCalDavSyncInput>();
+  pIn->account = {m_strAccount, values.m_strCalDavUser, strPassword};
+  auto pCopies = std::make_shared<std::vector<CAlarmInfo>>(m_doc.PrepareCalDavSync(pIn->account));
+  pIn->state = m_doc.CalDavState();
+  if (m_pSnapshot)
+    m_pSnapshot->wait();  // ended: its finished has run
+  m_pSnapshot.reset(QThread::create([pIn, pCopies] {
+    pIn->items.reserve(pCopies->size());
+    for (const CAlarmInfo& item : *pCopies) pIn->items.push_back(MakeCalDavLocal(item));
+  }));
+  connect(m_pSnapshot.get(), &QThread::finished, this, [this, pIn] {
+    if (!m_client.Start(*pIn))
+      m_bRunning = false;
+  });
+  m_pSnapshot->start();
 }
 
 void CCalendarSync::OnFinished(const CCalDavSyncResult& result)

@@ -3,12 +3,14 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "calendar/CalDavClient.h"
 #include "model/CAlarmRegValues.h"
 
 class CRingloxDoc;
+class QThread;
 class QWidget;
 
 // The list's sync with the calendar server: the "Sync now" command and the
@@ -26,6 +28,8 @@ class CCalendarSync : public QObject {
     std::function<void(const QString& strText)> showStatus;
   };
   CCalendarSync(CRingloxDoc& doc, QWidget* pWindow, Hooks hooks, QObject* pParent = nullptr);
+  // Waits for the snapshot's thread, if one runs.
+  ~CCalendarSync() override;
 
   // Follows the settings: the timer's period, or no timer for 0 minutes.
   void Configure(const CAlarmRegValues& values);
@@ -50,6 +54,9 @@ class CCalendarSync : public QObject {
   QWidget* m_pWindow;
   Hooks m_hooks;
   CCalDavClient m_client;
+  // Each item's calendar text is made here, on copies: at 100,000 items
+  // that is seconds the heartbeat must not wait.
+  std::unique_ptr<QThread> m_pSnapshot;
   QTimer m_timer;
   QTimer m_applyRetry;
   std::optional<CCalDavSyncResult> m_pending;
