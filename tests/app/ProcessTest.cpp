@@ -126,7 +126,7 @@ TEST_F(Process, SecondStartEndsAtOnceAndSigtermShutsTheFirstDownInOrder)
   first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   first.start(Program(), {});
   ASSERT_TRUE(first.waitForStarted());
-  QTRY_VERIFY_WITH_TIMEOUT(MarkerOwner() == first.processId(), 20000);
+  ASSERT_EVENTUALLY(MarkerOwner() == first.processId(), 20000);
 
   QProcess second;
   second.start(Program(), {});
@@ -222,7 +222,7 @@ TEST_F(Process, FiftyStartsAtOnceLeaveExactlyOneCopy)
     }
     ASSERT_EQ(alive.size(), 1u) << "round " << nRound;
     for (const auto& [pid, code] : exits) EXPECT_EQ(code, 0) << "round " << nRound;
-    QTRY_COMPARE_WITH_TIMEOUT(MarkerOwner(), qint64(alive[0]), 20000);
+    ASSERT_EVENTUALLY(MarkerOwner() == qint64(alive[0]), 20000);
     // Still one after the window of the race has long passed.
     QTest::qWait(200);
     EXPECT_EQ(AliveOf(barrier.Pids(), exits).size(), 1u) << "round " << nRound;
@@ -265,7 +265,7 @@ TEST_F(Process, SecondStartTakesOverWhenTheFirstHasGone)
   QTest::qWait(500);
   EXPECT_EQ(p.state(), QProcess::Running);  // still trying to reach it
   platform::GlobalDeleteAtom(kMarker);      // the holder ends
-  QTRY_COMPARE_WITH_TIMEOUT(MarkerOwner(), p.processId(), 20000);
+  ASSERT_EVENTUALLY(MarkerOwner() == p.processId(), 20000);
   EXPECT_EQ(p.state(), QProcess::Running);
   p.terminate();
   ASSERT_TRUE(p.waitForFinished(20000));
@@ -292,7 +292,7 @@ TEST_F(Process, SigtermDuringTheAlarmsDueQuestionEndsTheProgram)
     p.start(Program(), {});
     ASSERT_TRUE(p.waitForStarted());
     // The settings are written just before the question comes up.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Config()) && MarkerOwner() == p.processId(), 20000);
+    ASSERT_EVENTUALLY(QFile::exists(Config()) && MarkerOwner() == p.processId(), 20000);
     QTest::qWait(1000);
     ASSERT_EQ(p.state(), QProcess::Running);  // waiting for an answer
     QElapsedTimer timer;

@@ -209,11 +209,11 @@ TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
     EXPECT_EQ(second.GetMainFrame(), nullptr);
     second.ExitInstance();
   }
-  QTRY_VERIFY_WITH_TIMEOUT(first.GetMainFrame()->isVisible(), 5000);
+  ASSERT_EVENTUALLY(first.GetMainFrame()->isVisible());
   QTest::qWait(600);
   EXPECT_EQ(first.GetDocument()->GetPathName(), CRingloxDoc::DefaultPathName());
   pBusy.reset();
-  QTRY_COMPARE_WITH_TIMEOUT(first.GetDocument()->GetPathName(), other, 5000);
+  ASSERT_EVENTUALLY(first.GetDocument()->GetPathName() == other);
   ASSERT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().size(), 1);
   EXPECT_EQ(first.GetMainFrame()->GetActiveView()->ShownItems().front()->GetDescription(),
             "From the second start");
@@ -231,7 +231,7 @@ TEST_F(StartUp, SecondStartWithAFileOpensItInTheRunningCopy)
     EXPECT_FALSE(second.InitInstance({bad}));
     second.ExitInstance();
   }
-  QTRY_COMPARE_WITH_TIMEOUT(m_boxes.Calls().size(), std::size_t(1), 5000);
+  ASSERT_EVENTUALLY(m_boxes.Calls().size() == std::size_t(1));
   EXPECT_EQ(m_boxes.Calls()[0].strText, "Unable to read the alarm file bad.vuz.");
   EXPECT_EQ(first.GetDocument()->GetPathName(), other);
   ASSERT_EQ(first.GetDocument()->GetAlarms().size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(StartUp, SecondStartEndsAndBringsTheFirstWindowUp)
   EXPECT_EQ(second.GetMainFrame(), nullptr);
   EXPECT_EQ(second.ExitInstance(), 0);
 
-  QTRY_VERIFY_WITH_TIMEOUT(first.GetMainFrame()->isVisible(), 5000);
+  ASSERT_EVENTUALLY(first.GetMainFrame()->isVisible());
   EXPECT_TRUE(platform::GlobalFindAtom(kMarker));  // the first one's marker is untouched
   EXPECT_EQ(&AppServices(), &first);
   first.CloseMainFrame();

@@ -1,6 +1,9 @@
 #include "TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cstdlib>
 #include <ctime>
 
@@ -48,6 +51,22 @@ QString ArtifactPath(const QString& name)
 QString TempHome()
 {
   return g_home;
+}
+
+Eventually WaitFor(const std::function<Eventually()>& poll)
+{
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    const Eventually now = poll();
+    if (now.held)
+      return now;
+    if (timer.elapsed() >= now.timeoutMs)
+      return poll();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(5);
+  }
 }
 
 void SetTempHome(const QString& home)

@@ -162,7 +162,7 @@ TEST_F(AboutBoxTest, TheDesktopsOpenerOnPathOpensTheLink)
   EXPECT_TRUE(m_boxes.Calls().empty());
   EXPECT_TRUE(Link().IsOpened());
   QFile log(strLog);
-  QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > 0, 5000);
+  ASSERT_EVENTUALLY(log.exists() && log.size() > 0);
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_EQ(QUrl(QString::fromUtf8(log.readAll())), QUrl(kMakerWebAddress));
 }

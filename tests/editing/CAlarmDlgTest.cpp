@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "DialogNotice.h"
+#include "TestEnv.h"
 #include "editing/CAlarmDlg.h"
 #include "platform/MessageBox.h"
 
@@ -233,12 +234,12 @@ TEST(CAlarmDlg, NoticeIsADialogWindowThatComesToTheFront)
     EXPECT_EQ(dlg.windowHandle()->transientParent(), main.windowHandle());
 
     dlg.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMinimized(), 2000);
+    EXPECT_EVENTUALLY(!dlg.isMinimized(), 2000);
     // Another window got the focus; the notice is asked to the front.
     main.activateWindow();
     EXPECT_TRUE(CAlarmDlg::BringOpenNoticeToFront());
     EXPECT_FALSE(dlg.isMinimized());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dlg, 2000);
+    EXPECT_EVENTUALLY(QApplication::activeWindow() == &dlg, 2000);
     bChecked = true;
     dlg.reject();
   });

@@ -76,7 +76,7 @@ TEST(Autostart, EntryIsWrittenValidatedStartsTheProgramHiddenAndIsRemoved)
   // GLib's reader starts what the session would start.
   const ToolRun launch = RunTool(strGio, {"launch", strEntry});
   EXPECT_EQ(launch.nExit, 0) << launch.strOut.toStdString();
-  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(strRecord).size() > 0, 10000);
+  ASSERT_EVENTUALLY(QFileInfo(strRecord).size() > 0, 10000);
   QFile rec(strRecord);
   ASSERT_TRUE(rec.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(rec.readAll()), strProgram + "\n--minimized\n");

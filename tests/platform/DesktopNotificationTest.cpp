@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "NotificationPeers.h"
+#include "TestEnv.h"
 #include "platform/DesktopNotification.h"
 
 using namespace platform;
@@ -84,7 +85,7 @@ TEST_F(Notification, PlainServerGetsPlainTextAndNoActionsAndCloseWithdrawsIt)
   EXPECT_EQ(server.m_notified[0].strBody, Request().strBody);
   EXPECT_TRUE(server.m_notified[0].actions.isEmpty());
   n.Close();
-  QTRY_COMPARE(server.m_closed.size(), std::size_t(1));
+  ASSERT_EVENTUALLY(server.m_closed.size() == std::size_t(1));
   EXPECT_EQ(server.m_closed[0], server.m_notified[0].nId);
   n.Close();
   QTest::qWait(100);
@@ -99,12 +100,12 @@ TEST_F(Notification, ClosedBeforeTheServerAnsweredIsWithdrawnWhenItDoes)
   server.HoldReplies(true);
   auto pNotification = std::make_unique<DesktopNotification>();
   pNotification->Show(Request());
-  QTRY_COMPARE(server.m_notified.size(), std::size_t(1));
+  ASSERT_EVENTUALLY(server.m_notified.size() == std::size_t(1));
   pNotification->Close();
   QTest::qWait(100);
   EXPECT_TRUE(server.m_closed.empty());
   server.ReplyPending();
-  QTRY_COMPARE(server.m_closed.size(), std::size_t(1));
+  ASSERT_EVENTUALLY(server.m_closed.size() == std::size_t(1));
   EXPECT_EQ(server.m_closed[0], server.m_notified[0].nId);
 }
 
@@ -140,7 +141,7 @@ TEST_F(Notification, DunstShowsItOnceAndClosesItWhenWithdrawn)
   ASSERT_TRUE(shown.wait(10000));
   EXPECT_EQ(dunst.DisplayedCount(), 1);
   n.Close();
-  QTRY_COMPARE_WITH_TIMEOUT(dunst.DisplayedCount(), 0, 5000);
+  ASSERT_EVENTUALLY(dunst.DisplayedCount() == 0);
 
   const std::vector<QVariantMap> history = dunst.HistoryEntries();
   ASSERT_EQ(history.size(), 1u);

@@ -46,7 +46,7 @@ class OtherHolder {
     // -o: only flock itself holds the lock, not the sleep it runs.
     m_process.start("/usr/bin/flock", {"-n", "-o", AtomFilePath(strText), "/bin/sleep", "30"});
     EXPECT_TRUE(m_process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(GlobalFindAtom(strText), 5000);
+    EXPECT_EVENTUALLY(GlobalFindAtom(strText));
   }
   ~OtherHolder() { Kill(); }
   void Kill()
@@ -172,7 +172,7 @@ TEST(ActivationChannel, FileToOpenArrivesWholeWhateverItsCharactersAndPieces)
   const QString strOdd =
       QString::fromUtf8("/tmp/Liste f\xc3\xbcr\nzwei Zeilen %41 \xe2\x82\xac.vuz");
   EXPECT_TRUE(ActivationChannel::BroadcastOpen(name, strOdd));
-  QTRY_COMPARE(opened.count(), 1);
+  ASSERT_EVENTUALLY(opened.count() == 1);
   EXPECT_EQ(opened[0][0].toString(), strOdd);
   EXPECT_EQ(activated.count(), 0) << "the open request is not a plain activation";
 
@@ -186,7 +186,7 @@ TEST(ActivationChannel, FileToOpenArrivesWholeWhateverItsCharactersAndPieces)
     socket.waitForBytesWritten(2000);
     QTest::qWait(20);
   }
-  QTRY_COMPARE(activated.count(), 1);
+  ASSERT_EVENTUALLY(activated.count() == 1);
   ASSERT_EQ(opened.count(), 2);
   EXPECT_EQ(opened[1][0].toString(), "/a.vuz");
   socket.disconnectFromServer();
@@ -197,7 +197,7 @@ TEST(ActivationChannel, FileToOpenArrivesWholeWhateverItsCharactersAndPieces)
   ASSERT_TRUE(flood.waitForConnected(2000));
   flood.write(QByteArray(200 * 1024, 'x'));
   flood.waitForBytesWritten(2000);
-  QTRY_COMPARE_WITH_TIMEOUT(flood.state(), QLocalSocket::UnconnectedState, 5000);
+  ASSERT_EVENTUALLY(flood.state() == QLocalSocket::UnconnectedState);
   EXPECT_EQ(opened.count(), 2);
   EXPECT_EQ(activated.count(), 1);
 }

@@ -116,7 +116,7 @@ TEST(DialogWindow, AMinimisedModalDialogIsRestored)
   bool bRestored = false;
   QTimer::singleShot(0, [&] {
     dlg.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isMinimized(), 2000);
+    EXPECT_EVENTUALLY(!dlg.isMinimized(), 2000);
     bRestored = dlg.isVisible() && !dlg.isMinimized();
     dlg.reject();
   });

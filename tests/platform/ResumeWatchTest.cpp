@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "NotificationPeers.h"
+#include "TestEnv.h"
 #include "platform/ResumeWatch.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(ResumeWatch, WakingUpAsAnnouncedByLogindCallsBackOnce)
   QTest::qWait(300);
   EXPECT_EQ(nResumed, 0);
   ASSERT_TRUE(logind.send(PrepareForSleep(false)));
-  QTRY_COMPARE_WITH_TIMEOUT(nResumed, 1, 5000);
+  ASSERT_EVENTUALLY(nResumed == 1);
   QTest::qWait(200);
   EXPECT_EQ(nResumed, 1);
 }

@@ -17,9 +17,7 @@ TEST(WindowTimers, TicksArriveWithTheFixedIds)
   ASSERT_TRUE(timers.SetTimer(1025, 10));
   ASSERT_TRUE(timers.SetTimer(1026, 10));
   EXPECT_TRUE(timers.IsRunning(1025));
-  QTRY_VERIFY_WITH_TIMEOUT(std::count(ticks.begin(), ticks.end(), 1025u) >= 2 &&
-                               std::count(ticks.begin(), ticks.end(), 1026u) >= 2,
-                           5000);
+  ASSERT_EVENTUALLY(std::count(ticks.begin(), ticks.end(), 1025u) >= 2 && std::count(ticks.begin(), ticks.end(), 1026u) >= 2);
   for (unsigned id : ticks) EXPECT_TRUE(id == 1025 || id == 1026) << id;
 }
 
@@ -31,12 +29,12 @@ TEST(WindowTimers, KilledTimerStopsAndRestartKeepsOneTimer)
   ASSERT_TRUE(timers.SetTimer(1027, 5));
   ASSERT_TRUE(timers.SetTimer(1027, 5));  // restarted, not doubled
   ASSERT_TRUE(timers.SetTimer(1025, 5));
-  QTRY_VERIFY_WITH_TIMEOUT(n1027 >= 1, 5000);
+  ASSERT_EVENTUALLY(n1027 >= 1);
   EXPECT_TRUE(timers.KillTimer(1027));
   EXPECT_FALSE(timers.KillTimer(1027));
   EXPECT_FALSE(timers.IsRunning(1027));
   const int nAtKill = n1027;
-  QTRY_VERIFY_WITH_TIMEOUT(n1025 >= 5, 5000);
+  ASSERT_EVENTUALLY(n1025 >= 5);
   EXPECT_EQ(n1027, nAtKill);
 }
 
@@ -50,7 +48,7 @@ TEST(WindowTimers, HandlerMayKillItsOwnTimer)
   });
   pTimers = &timers;
   ASSERT_TRUE(timers.SetTimer(1027, 1));
-  QTRY_VERIFY_WITH_TIMEOUT(n == 1, 5000);
+  ASSERT_EVENTUALLY(n == 1);
   QTest::qWait(30);
   EXPECT_EQ(n, 1);
 }

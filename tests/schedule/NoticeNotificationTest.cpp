@@ -151,7 +151,7 @@ TEST_F(NoticeNotification, ShowsTheNoticesTextsAndGoesWhenTheNoticeIsAnswered)
   EXPECT_TRUE(n.strBody.endsWith("\nTea")) << n.strBody.toStdString();
   EXPECT_EQ(n.actions, QStringList({"remind", "Remind me again in 7 hours", "dismiss", "Dismiss"}));
   EXPECT_EQ(n.hints.value("urgency").toUInt(), 2u);
-  QTRY_COMPARE(m_pServer->m_closed.size(), std::size_t(1));
+  ASSERT_EVENTUALLY(m_pServer->m_closed.size() == std::size_t(1));
   EXPECT_EQ(m_pServer->m_closed[0], n.nId);
 
   Ring(TYPE_COUNTDOWN, Answer::Dismiss, By::Notice);
@@ -229,7 +229,7 @@ TEST(NoticeWithDunst, RingingAlarmShowsOneNotificationWithTheNoticesTexts)
   EXPECT_EQ(nShownWhileOpen, 1);
   EXPECT_EQ(nResult, int(QDialog::Accepted)) << "answered in the window";
   EXPECT_TRUE(boxes.Calls().empty());
-  QTRY_COMPARE_WITH_TIMEOUT(dunst.DisplayedCount(), 0, 5000);
+  ASSERT_EVENTUALLY(dunst.DisplayedCount() == 0);
   const std::vector<QVariantMap> history = dunst.HistoryEntries();
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]["summary"].toString(), "Ringlox Pro");

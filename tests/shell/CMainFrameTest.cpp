@@ -154,7 +154,7 @@ TEST_F(MainFrame, MinimiseHidesAndOpenFromTheClockMenuRestoresMaximised)
   QCoreApplication::processEvents();
   EXPECT_EQ(pFrame->m_nShowCmd, 3);
   pFrame->setWindowState(pFrame->windowState() | Qt::WindowMinimized);
-  QTRY_VERIFY(!pFrame->isVisible());
+  ASSERT_EVENTUALLY(!pFrame->isVisible());
 
   SendClock(WM_CONTEXTMENU);
   QMenu* pMenu = pFrame->Tray().PopupMenu();
@@ -181,7 +181,7 @@ TEST_F(MainFrame, MinimiseHidesAndOpenFromTheClockMenuRestoresMaximised)
   QCoreApplication::processEvents();
   EXPECT_EQ(pFrame->m_nShowCmd, 1);
   pFrame->setWindowState(pFrame->windowState() | Qt::WindowMinimized);
-  QTRY_VERIFY(!pFrame->isVisible());
+  ASSERT_EVENTUALLY(!pFrame->isVisible());
   pFrame->OnCommand(ID_OPEN);
   EXPECT_TRUE(pFrame->isVisible());
   EXPECT_FALSE(pFrame->isMaximized());
@@ -475,7 +475,7 @@ TEST_F(MainFrame, TheDescriptionTakesTheRoomAndTheSortedColumnShowsIt)
   int w[4];
   for (int i = 0; i < 4; ++i) w[i] = pView->columnWidth(i);
   pFrame->resize(pFrame->width() + 120, pFrame->height());
-  QTRY_COMPARE(pView->columnWidth(2), w[2] + 120);
+  ASSERT_EVENTUALLY(pView->columnWidth(2) == w[2] + 120);
   EXPECT_EQ(pView->columnWidth(0), w[0]);
   EXPECT_EQ(pView->columnWidth(3), w[3]);
 
@@ -498,7 +498,7 @@ TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
   pFrame->show();
   pFrame->resize(260, 300);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
-  QTRY_VERIFY(pView->horizontalScrollBar()->maximum() > 0);
+  ASSERT_EVENTUALLY(pView->horizontalScrollBar()->maximum() > 0);
   pView->horizontalScrollBar()->setValue(0);
   const QRect rcRow = pView->visualRect(pView->IndexOf(pNote));
   // A cell that reaches past the right edge.
@@ -528,5 +528,5 @@ TEST_F(MainFrame, OpenFromTheClockBringsAnOpenNoticeToTheFront)
   EXPECT_TRUE(pFrame->OnCommand(ID_OPEN));
   EXPECT_TRUE(pFrame->isVisible());
   EXPECT_FALSE(notice.isMinimized());
-  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &notice, 2000);
+  ASSERT_EVENTUALLY(QApplication::activeWindow() == &notice, 2000);
 }

@@ -141,7 +141,7 @@ TEST_F(PanelIcon, WithoutPanelIconAndClockWindowMinimisingKeepsTheWindowInTheTas
   pFrame->showNormal();
   QCoreApplication::processEvents();
   pFrame->setWindowState(pFrame->windowState() | Qt::WindowMinimized);
-  QTRY_VERIFY(!pFrame->isVisible());
+  ASSERT_EVENTUALLY(!pFrame->isVisible());
 }
 
 }  // namespace
