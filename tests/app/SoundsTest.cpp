@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "TestEnv.h"
 #include "app/CRingloxApp.h"
@@ -16,6 +17,15 @@
 #include "schedule/CRingloxDoc.h"
 
 namespace {
+// The sound failure is reported from a zero timer; one started after it has
+// run once every report queued before it has.
+void AfterQueuedReports()
+{
+  bool bRan = false;
+  QTimer::singleShot(0, [&] { bRan = true; });
+  EXPECT_EVENTUALLY(bRan);
+}
+
 const char* const kPlayFailed =
     "Unable to play sound specified for Alarm. Check to insure the sound chosen for your "
     "alarms in Control Panel/Sounds is valid.";
@@ -150,7 +160,7 @@ TEST_F(Sounds, FailureToPlayShowsTheMessageOncePerRun)
   m_app.PlayAlarmSound(0, true);
   ASSERT_TRUE(m_player.m_onError);
   m_player.m_onError();
-  QTest::qWait(20);
+  AfterQueuedReports();
   EXPECT_EQ(m_player.plays.size(), 3u);
   EXPECT_EQ(m_boxes->Calls().size(), 1u);
 }
@@ -163,7 +173,8 @@ TEST_F(Sounds, AFailureThePlayerFindsLaterIsReportedFromTheEventLoopOnce)
   m_player.m_onError();
   m_player.m_onError();
   EXPECT_TRUE(m_boxes->Calls().empty());  // not from inside the player's signal
-  QTest::qWait(20);
+  ASSERT_EVENTUALLY(!m_boxes->Calls().empty());
+  AfterQueuedReports();
   ASSERT_EQ(m_boxes->Calls().size(), 1u);
   EXPECT_EQ(m_boxes->Calls()[0].strText, kPlayFailed);
 }
@@ -214,7 +225,7 @@ bool LoadDir(QFileDialog& dlg, const QString& dir)
   bool bLoaded = false;
   QObject::connect(pModel, &QFileSystemModel::directoryLoaded, &dlg, [&] { bLoaded = true; });
   dlg.setDirectory(dir);
-  for (int i = 0; i < 500 && !bLoaded; ++i) QTest::qWait(10);
+  EXPECT_EVENTUALLY(bLoaded);
   QCoreApplication::processEvents();
   return bLoaded;
 }
@@ -235,11 +246,11 @@ QStringList ShownNames(QFileDialog& dlg)
 }
 
 // The model applies a new filter later, from its own timer.
-#define EXPECT_SHOWN(dlg, expected)                                            \
-  do {                                                                         \
-    const QStringList want = (expected);                                       \
-    for (int i = 0; i < 500 && ShownNames(dlg) != want; ++i) QTest::qWait(10); \
-    EXPECT_EQ(ShownNames(dlg), want);                                          \
+#define EXPECT_SHOWN(dlg, expected)                     \
+  do {                                                  \
+    const QStringList want = (expected);                \
+    EXPECT_EVENTUALLY(ShownNames(dlg) == want)          \
+        << ShownNames(dlg).join(',').toStdString();     \
   } while (false)
 
 // What a Linux user sees: programs have no extension but the execute bit,

@@ -49,7 +49,12 @@ TEST(WindowTimers, HandlerMayKillItsOwnTimer)
   pTimers = &timers;
   ASSERT_TRUE(timers.SetTimer(1027, 1));
   ASSERT_EVENTUALLY(n == 1);
-  QTest::qWait(30);
+  // A killed 1 ms timer would have ticked again by the time a 1 ms witness
+  // has ticked a few times.
+  int nWitness = 0;
+  WindowTimers witness([&](unsigned) { ++nWitness; });
+  ASSERT_TRUE(witness.SetTimer(1028, 1));
+  ASSERT_EVENTUALLY(nWitness >= 5);
   EXPECT_EQ(n, 1);
 }
 
