@@ -20,6 +20,8 @@ namespace {
 const QString kPosSection = QStringLiteral("ClockWindow");
 constexpr int kNoPos = -0x7FFFFFFF;
 constexpr int kScreenGap = 8;
+// How near an edge of the work area the clock must be to reserve its strip.
+constexpr int kDockDistance = 2 * kScreenGap;
 
 // A colour that stands out from c, for the outline of text on a see-through
 // background.
@@ -48,6 +50,10 @@ CClockWnd::CClockWnd(QObject* pReceiver)
   m_saveLater.setSingleShot(true);
   m_saveLater.setInterval(500);
   connect(&m_saveLater, &QTimer::timeout, this, &CClockWnd::SavePosition);
+  // A drag moves the window many times; the strip follows once it settles.
+  m_strutLater.setSingleShot(true);
+  m_strutLater.setInterval(100);
+  connect(&m_strutLater, &QTimer::timeout, this, [this] { UpdateStrut(false); });
   Refresh();
   move(StoredPosition());
 }
@@ -93,13 +99,18 @@ void CClockWnd::FitText(bool bMayShrink)
   QSize size = ClockSizeFor(m_strText, m_font, m_look);
   if (!bMayShrink)
     size = size.expandedTo(this->size());
+  const bool bSameSize = size == this->size();
   setFixedSize(size);
+  if (bSameSize && !bMayShrink)
+    return;
   // A clock in the screen's corner grows to the right and down; a longer
   // text moves it back in rather than running off the edge.
   const QScreen* pScreen = screen();
   if (!pScreen)
     return;
-  const QRect area = pScreen->availableGeometry();
+  // Without the clock's own strip: measured with it, a clock in the corner
+  // would move up off its strip on every refresh.
+  const QRect area = WorkArea(pScreen);
   QPoint pt = pos();
   if (pt.x() + width() > area.right() + 1)
     pt.setX(qMax(area.left(), area.right() + 1 - width()));
@@ -120,8 +131,33 @@ QPoint CClockWnd::StoredPosition() const
   const QScreen* pScreen = QGuiApplication::primaryScreen();
   if (!pScreen)
     return {0, 0};
-  const QRect area = pScreen->availableGeometry();
+  const QRect area = WorkArea(pScreen);
   return {area.right() + 1 - width() - kScreenGap, area.bottom() + 1 - height() - kScreenGap};
+}
+
+QRect CClockWnd::WorkArea(const QScreen* pScreen) const
+{
+  return platform::WorkAreaWithout(windowHandle(), pScreen);
+}
+
+platform::ScreenStrut CClockWnd::WantedStrut() const
+{
+  const QScreen* pScreen = screen();
+  if (!isVisible() || !pScreen)
+    return {};
+  return platform::StrutForWindow(geometry(), WorkArea(pScreen), pScreen->geometry(),
+                                  pScreen->devicePixelRatio(),
+                                  platform::RootSizeInDevicePixels(pScreen), kDockDistance);
+}
+
+void CClockWnd::UpdateStrut(bool bForce)
+{
+  m_strutLater.stop();
+  const platform::ScreenStrut wanted = WantedStrut();
+  if (!bForce && wanted == m_strut)
+    return;
+  m_strut = wanted;
+  platform::ApplyScreenStrut(windowHandle(), m_strut);
 }
 
 void CClockWnd::SavePosition()
@@ -230,8 +266,35 @@ void CClockWnd::moveEvent(QMoveEvent* pEvent)
 {
   QWidget::moveEvent(pEvent);
   // A move by the window manager ends without a release here.
-  if (isVisible())
+  if (isVisible()) {
     m_saveLater.start();
+    m_strutLater.start();
+  }
+}
+
+void CClockWnd::resizeEvent(QResizeEvent* pEvent)
+{
+  QWidget::resizeEvent(pEvent);
+  if (isVisible())
+    m_strutLater.start();
+}
+
+void CClockWnd::showEvent(QShowEvent* pEvent)
+{
+  QWidget::showEvent(pEvent);
+  // A new native window (flags changed) starts without the strip.
+  UpdateStrut(true);
+  if (QWindow* pWindow = windowHandle())
+    connect(pWindow, &QWindow::screenChanged, &m_strutLater, qOverload<>(&QTimer::start),
+            Qt::UniqueConnection);
+}
+
+void CClockWnd::hideEvent(QHideEvent* pEvent)
+{
+  QWidget::hideEvent(pEvent);
+  m_strutLater.stop();
+  m_strut = {};
+  platform::ApplyScreenStrut(windowHandle(), m_strut);
 }
 
 }  // namespace clockhook

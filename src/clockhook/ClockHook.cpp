@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockMessages.h"
@@ -49,6 +51,37 @@ void PostClockRefresh(QObject* pHookWnd)
 CClockWnd* ClockWindow()
 {
   return Clock().data();
+}
+
+QRect WorkAreaBesideClock(const QScreen* pScreen)
+{
+  if (!pScreen)
+    return {};
+  const CClockWnd* pClock = Clock().data();
+  if (!pClock || pClock->screen() != pScreen)
+    return pScreen->availableGeometry();
+  const platform::ScreenStrut strut = pClock->WantedStrut();
+  if (strut.IsNone())
+    return pScreen->availableGeometry();
+  QRect area = platform::WorkAreaWithout(pClock->windowHandle(), pScreen);
+  const QRect rc = pClock->geometry();
+  switch (strut.edge) {
+    case platform::ScreenStrut::Left:
+      area.setLeft(std::max(area.left(), rc.right() + 1));
+      break;
+    case platform::ScreenStrut::Right:
+      area.setRight(std::min(area.right(), rc.left() - 1));
+      break;
+    case platform::ScreenStrut::Top:
+      area.setTop(std::max(area.top(), rc.bottom() + 1));
+      break;
+    case platform::ScreenStrut::Bottom:
+      area.setBottom(std::min(area.bottom(), rc.top() - 1));
+      break;
+    case platform::ScreenStrut::None:
+      break;
+  }
+  return area;
 }
 
 }  // namespace clockhook

@@ -1,5 +1,8 @@
 #pragma once
 #include <QObject>
+#include <QRect>
+
+class QScreen;
 
 // The clock library's two entry points. HookStart shows the clock and sends
 // the receiver WM_CLOCK_HOOKWND (ClockMessages.h) whose Window() is the object
@@ -20,5 +23,9 @@ void PostClockRefresh(QObject* pHookWnd);
 
 // The clock between HookStart and HookEnd, else null.
 CClockWnd* ClockWindow();
+
+// The screen's work area less the strip the clock reserves, counted once:
+// whether or not the window manager has already taken it off.
+QRect WorkAreaBesideClock(const QScreen* pScreen);
 
 }  // namespace clockhook

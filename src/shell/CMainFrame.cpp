@@ -101,11 +101,12 @@ CMainFrame::CMainFrame(CRingloxDoc* pDoc, QWidget* pParent)
   CreateToolBar();
   CreateStatusBar();
   CreateAccelerators();
-  if (bFirstStart)
-    FitFirstStart();
 
   m_tray.Create(this, clockhook::WM_TRAY_CALLBACK, LoadString(AFX_IDS_APP_TITLE), kTrayIdle,
                 IDR_TRAY_MENU);
+  // Once the clock is up, so the fit leaves its strip free.
+  if (bFirstStart)
+    FitFirstStart();
   m_tray.SetCommandSink([this](unsigned nId) { OnCommand(nId); });
   m_pPanelIcon = std::make_unique<CPanelIcon>(m_tray);
   ShowPanelIcon(values.m_bTrayIcon);
@@ -223,8 +224,8 @@ void CMainFrame::ShowCalendarStatus(const QString& strText)
   if (!pLabel)
     return;
   // The whole text in the tip: a conflict's names may not fit the pane.
-  pLabel->setText(pLabel->fontMetrics().elidedText(strText, Qt::ElideRight,
-                                                   pLabel->maximumWidth()));
+  pLabel->setText(
+      pLabel->fontMetrics().elidedText(strText, Qt::ElideRight, pLabel->maximumWidth()));
   pLabel->setToolTip(strText);
   pLabel->setAccessibleName(strText);
   pLabel->show();
@@ -381,7 +382,7 @@ void CMainFrame::FitFirstStart()
     resize(std::max(nWidth, width()), nHeight);
     return;
   }
-  const QRect rcWork = pScreen->availableGeometry();
+  const QRect rcWork = clockhook::WorkAreaBesideClock(pScreen);
   // Room for the title bar and the frame the window manager adds.
   const int nMaxWidth = rcWork.width() - 2 * 16;
   const int nMaxHeight = rcWork.height() - 2 * 40;

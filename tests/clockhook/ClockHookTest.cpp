@@ -379,6 +379,37 @@ TEST_F(ClockHookTest, KeepsItsPlaceBetweenRuns)
   EXPECT_TRUE(area.contains(Start().geometry()));
 }
 
+// In its corner the clock reserves the strip below it, counted once in the
+// work area beside it; away from the edges or hidden it reserves nothing.
+TEST_F(ClockHookTest, ReservesItsStripOnlyAtTheEdgeAndWhileShown)
+{
+  const QScreen* pScreen = QGuiApplication::primaryScreen();
+  const QRect area = pScreen->availableGeometry();
+  EXPECT_EQ(WorkAreaBesideClock(pScreen), area) << "no clock, no strip";
+  CClockWnd& wnd = Start();
+  const qreal dpr = pScreen->devicePixelRatio();
+  const platform::ScreenStrut& strut = wnd.ReservedStrut();
+  EXPECT_EQ(strut.edge, platform::ScreenStrut::Bottom);
+  EXPECT_EQ(strut.nThickness, qRound((area.bottom() + 1 - wnd.y()) * dpr));
+  EXPECT_EQ(strut.nStart, qRound(wnd.x() * dpr));
+  QRect beside = area;
+  beside.setBottom(wnd.y() - 1);
+  EXPECT_EQ(WorkAreaBesideClock(pScreen), beside);
+  // The strip goes with the clock, once the moves settle.
+  wnd.move(area.center());
+  ASSERT_EVENTUALLY(wnd.ReservedStrut().IsNone(), 2000);
+  EXPECT_EQ(WorkAreaBesideClock(pScreen), area);
+  wnd.move(area.left() + 4, area.top() + 100);
+  ASSERT_EVENTUALLY(wnd.ReservedStrut().edge == platform::ScreenStrut::Left, 2000);
+  EXPECT_EQ(WorkAreaBesideClock(pScreen).left(), wnd.geometry().right() + 1);
+  wnd.hide();
+  EXPECT_TRUE(wnd.ReservedStrut().IsNone());
+  EXPECT_TRUE(wnd.WantedStrut().IsNone());
+  EXPECT_EQ(WorkAreaBesideClock(pScreen), area);
+  wnd.show();
+  EXPECT_EQ(wnd.ReservedStrut().edge, platform::ScreenStrut::Left) << "shown again";
+}
+
 TEST_F(ClockHookTest, DraggingMovesAndSaves)
 {
   CClockWnd& wnd = Start();

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "model/AppServices.h"
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
+#include "model/WindowLayout.h"
 #include "platform/DesktopOpen.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -464,6 +466,32 @@ TEST_F(MainFrame, FirstStartShowsEveryColumnsTextWithinTheScreen)
   const QRect rcWork = pFrame->screen()->availableGeometry();
   EXPECT_TRUE(rcWork.contains(pFrame->frameGeometry()))
       << pFrame->frameGeometry().width() << "x" << pFrame->frameGeometry().height();
+}
+
+// The first start's window is fitted beside the clock's strip, here at the
+// left edge, where the default place would put it under the clock.
+TEST_F(MainFrame, FirstStartLeavesTheClocksStripFree)
+{
+  pFrame.reset();  // it kept its place: a first start again
+  {
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarnwick"),
+                QStringLiteral("Ringlox Pro"));
+    s.remove(QStringLiteral("WindowPos"));
+  }
+  ASSERT_FALSE(HasStoredWindowPos());
+  platform::WriteProfileInt(QStringLiteral("ClockWindow"), QStringLiteral("Left"), 0);
+  platform::WriteProfileInt(QStringLiteral("ClockWindow"), QStringLiteral("Top"), 100);
+  pFrame = std::make_unique<CMainFrame>(&doc);
+  const clockhook::CClockWnd* pClock = clockhook::ClockWindow();
+  ASSERT_NE(pClock, nullptr);
+  ASSERT_EQ(pClock->pos(), QPoint(0, 100));
+  EXPECT_EQ(pClock->ReservedStrut().edge, platform::ScreenStrut::Left);
+  pFrame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
+  const QRect rcFrame = pFrame->frameGeometry();
+  EXPECT_TRUE(clockhook::WorkAreaBesideClock(pFrame->screen()).contains(rcFrame));
+  EXPECT_FALSE(rcFrame.intersects(pClock->geometry()))
+      << rcFrame.x() << "," << rcFrame.y() << " " << rcFrame.width() << "x" << rcFrame.height();
 }
 
 TEST_F(MainFrame, TheDescriptionTakesTheRoomAndTheSortedColumnShowsIt)
