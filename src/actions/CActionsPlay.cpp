@@ -1,6 +1,5 @@
 // The desktop side of an item's actions: opening its media file and starting
 // its program. Both stand in for the shell's "open".
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +7,7 @@
 
 #include "actions/CActionsPlay.h"
 #include "model/CActions.h"
+#include "platform/DesktopOpen.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ bool CActions::PlayMedia()
 {
   if (m_strMediaFile.trimmed().isEmpty())
     return false;
-  return QDesktopServices::openUrl(UrlOf(m_strMediaFile));
+  // The same opener as help and links, so a failure means the same there.
+  return platform::OpenWithDesktop(UrlOf(m_strMediaFile));
 }
 
 bool CActions::RunProgram()
@@ -62,7 +63,7 @@ bool CActions::RunProgram()
   // A document rather than a program: open it with the program for its type,
   // as the shell would (there is no way to hand it the arguments then).
   if (fi.exists() && fi.isFile() && !fi.isExecutable())
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    return platform::OpenWithDesktop(QUrl::fromLocalFile(fi.absoluteFilePath()));
   // No shell: the arguments reach the program as typed, one by one.
   return QProcess::startDetached(strExec, SplitProgramArguments(m_strArguments), strDir);
 }

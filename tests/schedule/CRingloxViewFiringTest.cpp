@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "actions/CActionsNet.h"
 #include "model/CAlarmInfo.h"
 #include "model/CAlarmRegValues.h"
+#include "platform/DesktopOpen.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowTimers.h"
@@ -293,6 +296,54 @@ TEST(ActionRunner, StopEndsANetworkActionThatAPeerHolds)
   EXPECT_TRUE(runner.StopAll());
   EXPECT_EQ(runner.RunningCount(), 0);
   ActionsNetConfig() = CActionsNetConfig();
+}
+
+// The media action goes to the desktop's opener; with none on PATH it
+// fails, with the message every other opening uses.
+TEST(ActionRunner, MediaWithNoOpenerFailsWithTheOneMessage)
+{
+  QTemporaryDir tmp;
+  const QString strMedia = tmp.path() + "/wake up.oga";
+  const QString strLog = tmp.path() + "/opened.txt";
+  {
+    QFile media(strMedia);
+    ASSERT_TRUE(media.open(QIODevice::WriteOnly));
+    QFile opener(tmp.path() + "/bin/xdg-open");
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/bin"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" > \"" + QFile::encodeName(strLog) + ".part\"\n/bin/mv \"" +
+                 QFile::encodeName(strLog) + ".part\" \"" + QFile::encodeName(strLog) + "\"\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/empty"));
+  }
+  CActions actions;
+  actions.SetMedia(strMedia);
+  const QByteArray oldPath = qgetenv("PATH");
+  for (const bool bOpener : {true, false}) {
+    SCOPED_TRACE(bOpener ? "an opener on PATH" : "no opener on PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path() + (bOpener ? "/bin" : "/empty")));
+    std::vector<std::pair<std::uint32_t, QString>> failures;
+    CActionRunner runner;
+    int nKey = 0;
+    runner.Start(&nKey, actions, ACTION_MEDIA, [&](std::uint32_t nAction, const QString& str) {
+      failures.emplace_back(nAction, str);
+    });
+    if (bOpener) {
+      ASSERT_EVENTUALLY(QFile::exists(strLog), 10000);
+      QFile log(strLog);
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+      EXPECT_EQ(QString::fromLocal8Bit(log.readAll()).trimmed(), strMedia);
+      QTest::qWait(100);  // a failure would be posted by now
+      EXPECT_TRUE(failures.empty());
+    } else {
+      ASSERT_EVENTUALLY(!failures.empty());
+      EXPECT_EQ(failures.size(), 1u);
+      EXPECT_EQ(failures[0].first, std::uint32_t{ACTION_MEDIA});
+      EXPECT_EQ(failures[0].second, platform::NoOpenerText(strMedia));
+    }
+  }
+  qputenv("PATH", oldPath);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 #include "CommandIds.h"
 #include "HelpFiles.h"
@@ -541,20 +542,31 @@ TEST_F(MainFrame, RightClickOnARowDoesNotScrollSideways)
       pMenu->close();
 }
 
-// The clock's Open (its double click) while a notice is open brings the
-// notice up, not only the window it blocks.
-TEST_F(MainFrame, OpenFromTheClockBringsAnOpenNoticeToTheFront)
+// The ways back to the program while a notice is open (the clock's Open,
+// its double click, and a second start) bring the notice up, not only the
+// window it blocks.
+TEST_F(MainFrame, TheWaysBackBringAnOpenNoticeToTheFront)
 {
+  const struct {
+    const char* pszWay;
+    std::function<void(CMainFrame&)> go;
+  } ways[] = {
+      {"the clock's Open", [](CMainFrame& f) { EXPECT_TRUE(f.OnCommand(ID_OPEN)); }},
+      {"a second start", [](CMainFrame& f) { f.OnActivationRequest(); }},
+  };
   pFrame->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pFrame.get()));
-  CAlarmDlg notice(pFrame.get(), 0);
-  notice.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
-  // Minimised along with the main window, as a window manager does.
-  notice.setWindowState(Qt::WindowMinimized);
-  pFrame->hide();
-  EXPECT_TRUE(pFrame->OnCommand(ID_OPEN));
-  EXPECT_TRUE(pFrame->isVisible());
-  EXPECT_FALSE(notice.isMinimized());
-  ASSERT_EVENTUALLY(QApplication::activeWindow() == &notice, 2000);
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.pszWay);
+    CAlarmDlg notice(pFrame.get(), 0);
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    // Minimised along with the main window, as a window manager does.
+    notice.setWindowState(Qt::WindowMinimized);
+    pFrame->hide();
+    way.go(*pFrame);
+    EXPECT_TRUE(pFrame->isVisible());
+    EXPECT_FALSE(notice.isMinimized());
+    EXPECT_EVENTUALLY(QApplication::activeWindow() == &notice, 2000);
+  }
 }
