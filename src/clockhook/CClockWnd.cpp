@@ -282,7 +282,9 @@ void CClockWnd::resizeEvent(QResizeEvent* pEvent)
 void CClockWnd::showEvent(QShowEvent* pEvent)
 {
   QWidget::showEvent(pEvent);
-  // A new native window (flags changed) starts without the strip.
+  // A new native window (flags changed) starts without the strip, and on
+  // one desktop only; the clock is the way back from any of them.
+  platform::ShowOnAllDesktops(windowHandle());
   UpdateStrut(true);
   if (QWindow* pWindow = windowHandle())
     connect(pWindow, &QWindow::screenChanged, &m_strutLater, qOverload<>(&QTimer::start),

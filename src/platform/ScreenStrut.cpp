@@ -66,14 +66,14 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* pszName)
 }
 
 struct Atoms {
-  xcb_atom_t clientList, strutPartial, strut;
+  xcb_atom_t clientList, strutPartial, strut, desktop;
 };
 
 const Atoms& NetAtoms(xcb_connection_t* c)
 {
   // One display connection per run.
   static const Atoms atoms{Atom(c, "_NET_CLIENT_LIST"), Atom(c, "_NET_WM_STRUT_PARTIAL"),
-                           Atom(c, "_NET_WM_STRUT")};
+                           Atom(c, "_NET_WM_STRUT"), Atom(c, "_NET_WM_DESKTOP")};
   return atoms;
 }
 
@@ -238,6 +238,37 @@ bool ApplyScreenStrut(QWindow* pWindow, const ScreenStrut& strut)
 #else
   Q_UNUSED(pWindow);
   Q_UNUSED(strut);
+  return false;
+#endif
+}
+
+bool ShowOnAllDesktops(QWindow* pWindow)
+{
+#ifdef RINGLOX_STRUTS_ON_X11
+  xcb_connection_t* c = X11Connection();
+  if (!c || !pWindow || !pWindow->handle())
+    return false;
+  const Atoms& atoms = NetAtoms(c);
+  const auto w = static_cast<xcb_window_t>(pWindow->winId());
+  constexpr std::uint32_t kAllDesktops = 0xFFFFFFFFu;
+  // Read when the window is mapped...
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms.desktop, XCB_ATOM_CARDINAL, 32, 1,
+                      &kAllDesktops);
+  // ...and asked of the window manager once it is.
+  xcb_client_message_event_t ev{};
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = w;
+  ev.type = atoms.desktop;
+  ev.data.data32[0] = kAllDesktops;
+  ev.data.data32[1] = 1;  // from an application
+  xcb_send_event(c, 0, RootScreen(c)->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ev));
+  xcb_flush(c);
+  return true;
+#else
+  Q_UNUSED(pWindow);
   return false;
 #endif
 }

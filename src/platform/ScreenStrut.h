@@ -50,4 +50,9 @@ QRect WorkAreaWithout(const QWindow* pWindow, const QScreen* pScreen);
 // there is nothing to set it on (not X11, or no native window yet).
 bool ApplyScreenStrut(QWindow* pWindow, const ScreenStrut& strut);
 
+// Asks the window manager to show the window on every virtual desktop
+// (_NET_WM_DESKTOP 0xFFFFFFFF), before it is mapped and once it is. False
+// where there is nothing to ask (not X11, or no native window yet).
+bool ShowOnAllDesktops(QWindow* pWindow);
+
 }  // namespace platform

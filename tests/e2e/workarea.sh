@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The clock's strip of the screen, as the window manager (openbox on Xvfb,
 # 1280x800) sees it: the work area of wmctrl -d shrinks when the clock shows
-# in its corner and comes back when the clock is dragged off the edge; a
-# maximised main window leaves the clock uncovered; a second run and applied
-# options keep the clock where it was (it does not climb off its own strip); at
-# QT_SCALE_FACTOR=2 the strip is counted in device pixels and the first
-# start's window fits the work area.
+# in its corner, on every virtual desktop, and comes back when the clock is
+# dragged off the edge; a maximised main window leaves the clock uncovered;
+# a second run and applied options keep the clock where it was (it does not
+# climb off its own strip); at QT_SCALE_FACTOR=2 the strip is counted in
+# device pixels and the first start's window fits the work area.
 #   workarea.sh RINGLOX
 # Exit code 77 (skipped) when the display tools are missing.
 set -u
@@ -89,6 +89,16 @@ log "work area before the clock: $full; with the clock at $cx,$cy ${cw}x$ch: $ar
 [ "$aw" -eq 1280 ] && [ "$ah" -lt 800 ] || fail "the clock did not shrink the work area ($area)"
 [ $((ay + ah)) -eq "$cy" ] || fail "the work area ends at $((ay + ah)), the clock starts at $cy"
 
+# The clock is on every virtual desktop, its strip with it.
+desktops=$(wmctrl -d | wc -l)
+[ "$(wmctrl -d | grep -c "WA: $ax,$ay ${aw}x$ah ")" -eq "$desktops" ] ||
+  fail "not every desktop has the clock's strip: $(wmctrl -d)"
+wmctrl -s $((desktops - 1))
+sleep 1
+xwininfo -id "$clock" | grep -q IsViewable || fail "the clock is not shown on the last desktop"
+wmctrl -s 0
+sleep 1
+
 wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
 sleep 1.5
 xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_VERT || fail "the main window did not maximise"
@@ -154,5 +164,5 @@ log "QT_SCALE_FACTOR=2: clock at $cx,$cy ${cw}x$ch, work area $area2, first star
 inside "$first" "$area2" || fail "at scale 2 the first start's window ($first) leaves the work area ($area2)"
 overlap "$first" "$cx $cy $cw $ch" && fail "at scale 2 the first start's window covers the clock"
 stop_program
-echo "PASS: the clock reserves its strip ($full -> $area; scale 2: $area2), a maximised window leaves it uncovered, it keeps its place and gives the strip back off the edge"
+echo "PASS: the clock reserves its strip on every desktop ($full -> $area; scale 2: $area2), a maximised window leaves it uncovered, it keeps its place and gives the strip back off the edge"
 exit 0
