@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "Strings.h"
+#include "platform/ScreenStrut.h"
 
 namespace platform {
 namespace {
@@ -212,6 +213,7 @@ void RaiseOwnedDialogs(QWidget* pOwner)
       continue;
     w->windowHandle()->setTransientParent(nullptr);
     w->windowHandle()->setTransientParent(pOwner->windowHandle());
+    RenewTransientOwner(w->windowHandle());
     w->raise();
   }
 }

@@ -273,4 +273,27 @@ bool ShowOnAllDesktops(QWindow* pWindow)
 #endif
 }
 
+bool RenewTransientOwner(QWindow* pWindow)
+{
+#ifdef RINGLOX_STRUTS_ON_X11
+  xcb_connection_t* c = X11Connection();
+  if (!c || !pWindow || !pWindow->handle())
+    return false;
+  const QWindow* pOwner = pWindow->transientParent();
+  const auto w = static_cast<xcb_window_t>(pWindow->winId());
+  if (pOwner && pOwner->handle()) {
+    const auto owner = static_cast<xcb_window_t>(pOwner->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                        1, &owner);
+  } else {
+    xcb_delete_property(c, w, XCB_ATOM_WM_TRANSIENT_FOR);
+  }
+  xcb_flush(c);
+  return true;
+#else
+  Q_UNUSED(pWindow);
+  return false;
+#endif
+}
+
 }  // namespace platform

@@ -55,4 +55,9 @@ bool ApplyScreenStrut(QWindow* pWindow, const ScreenStrut& strut);
 // where there is nothing to ask (not X11, or no native window yet).
 bool ShowOnAllDesktops(QWindow* pWindow);
 
+// Tells the window manager the window's owner (WM_TRANSIENT_FOR) again, for
+// a window already shown: Qt sets it only as a window is mapped, and a
+// window manager keeps naming an owner whose native window was made anew.
+bool RenewTransientOwner(QWindow* pWindow);
+
 }  // namespace platform

@@ -117,6 +117,7 @@ TEST(ScreenStrut, OffX11NothingIsSetAndTheWorkAreaIsTheAvailableGeometry)
   window.create();
   EXPECT_FALSE(platform::ApplyScreenStrut(&window, {ScreenStrut::Bottom, 26, 0, 10}));
   EXPECT_FALSE(platform::ShowOnAllDesktops(&window));
+  EXPECT_FALSE(platform::RenewTransientOwner(&window));
   const QScreen* pScreen = QGuiApplication::primaryScreen();
   ASSERT_NE(pScreen, nullptr);
   EXPECT_EQ(platform::WorkAreaWithout(&window, pScreen), pScreen->availableGeometry());
