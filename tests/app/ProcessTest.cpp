@@ -91,6 +91,7 @@ TEST_F(Process, HelpPrintsTheUsageAndAnUnknownSwitchFailsWithItOnStandardError)
   const QString out = QString::fromLocal8Bit(help.readAllStandardOutput());
   EXPECT_TRUE(out.startsWith("Usage: ringlox")) << out.toStdString();
   EXPECT_TRUE(out.contains("-r, /r")) << out.toStdString();
+  EXPECT_TRUE(out.contains("[FILE]")) << out.toStdString();
   EXPECT_TRUE(out.contains("--help")) << out.toStdString();
   EXPECT_TRUE(help.readAllStandardError().isEmpty());
 
