@@ -21,6 +21,8 @@ QPointer<CAlarmDlg>& OpenNotice()
 CAlarmDlg::CAlarmDlg(QWidget* pParent, int nDefRemindUnits)
     : CDialog(g_dlgAlarm, pParent), m_nDefRemindUnits(nDefRemindUnits)
 {
+  // The line above the text is the time, not a label.
+  SetControlName(GetDlgItem(IDC_ALARM_DESCRIPTION), tr("Description"));
   if (auto* p = Item<QRadioButton>(IDC_ALARM_REMIND))
     connect(p, &QRadioButton::toggled, this, [this](bool bOn) { EnableRemindControls(bOn); });
 }

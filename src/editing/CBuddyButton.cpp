@@ -32,6 +32,7 @@ bool CBuddyButton::Create(int nId, QLineEdit* pEdit, int nStyle, CCalendarWnd* p
   setParent(pDialog);
   setObjectName(QString::number(nId));
   setText(QStringLiteral("Buddy"));
+  setAccessibleName(tr("Calendar"));
   setGeometry(nRight - 21, rcEdit.y() + 2, kFaceSize, rcEdit.height() - 4);
   setEnabled(pEdit->isEnabled());
   setVisible(!pEdit->isHidden());

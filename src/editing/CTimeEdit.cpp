@@ -115,6 +115,7 @@ bool CTimeEdit::Attach(int nId, QWidget* pDialog, int nTimeFormat, bool bSeconds
   auto* pSpin = new CTimeEditSpin(this);
   pSpin->setParent(pEdit->parentWidget() ? pEdit->parentWidget() : pDialog);
   pSpin->setObjectName(QString::number(nSpinId));
+  pSpin->setAccessibleName(pEdit->accessibleName());
   // Aligned to the right of the field, which gives up that room.
   const QRect rc = pEdit->geometry();
   pEdit->setGeometry(rc.x(), rc.y(), std::max(0, rc.width() - CTimeEditSpin::kWidth), rc.height());
