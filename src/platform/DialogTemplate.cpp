@@ -332,7 +332,11 @@ QString CaptionOf(const QWidget* w)
 void NameAfter(QWidget* w, QWidget* pSource)
 {
   w->setProperty(kNamedBy, QVariant::fromValue(static_cast<QObject*>(pSource)));
-  w->setAccessibleName(StripMnemonic(CaptionOf(pSource)).trimmed());
+  // A label shows its '&' as such unless it leads to a control.
+  auto* pLabel = qobject_cast<QLabel*>(pSource);
+  const QString strCaption = CaptionOf(pSource);
+  w->setAccessibleName(
+      (pLabel && !pLabel->buddy() ? strCaption : StripMnemonic(strCaption)).trimmed());
 }
 
 // Whose text names control i for a screen reader: captioned controls their

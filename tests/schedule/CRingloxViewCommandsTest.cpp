@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1049,3 +1050,35 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
 }
 
 }  // namespace
+
+// A screen reader walks the list as a table: named, with the column titles
+// as headers, the shown texts as cells and the row icon's meaning in words.
+TEST_F(ViewCommands, TheListReadsAsATableWithHeadersCellsAndTheKindOfEachRow)
+{
+  CAlarmInfo* pDone = doc.AddAlarm(Item(TYPE_NOTE, kNow - kHour, "Buy milk"));
+  pDone->SetComplete(true);
+  CAlarmInfo* pRecurring = doc.AddAlarm(Item(TYPE_RECURRING, kNow + kHour, "Standup"));
+  pView->FillList(nullptr, 8);
+  ASSERT_EQ(pView->ShownItems(), (QList<CAlarmInfo*>{pDone, pRecurring}));
+
+  QAccessibleInterface* pList = QAccessible::queryAccessibleInterface(pView);
+  ASSERT_NE(pList, nullptr);
+  EXPECT_EQ(pList->text(QAccessible::Name), "Alarms");
+  QAccessibleTableInterface* pTable = pList->tableInterface();
+  ASSERT_NE(pTable, nullptr);
+  ASSERT_EQ(pTable->columnCount(), 4);
+  ASSERT_EQ(pTable->rowCount(), 2);
+  const char* kHeaders[] = {"Date", "Time", "Description", "Action"};
+  for (int nColumn = 0; nColumn < 4; ++nColumn) {
+    QAccessibleInterface* pCell = pTable->cellAt(1, nColumn);
+    ASSERT_NE(pCell, nullptr) << nColumn;
+    EXPECT_EQ(pCell->text(QAccessible::Name), Text(pRecurring, nColumn)) << nColumn;
+    const QList<QAccessibleInterface*> headers = pCell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1) << nColumn;
+    EXPECT_EQ(headers[0]->text(QAccessible::Name), kHeaders[nColumn]);
+  }
+  EXPECT_EQ(pTable->cellAt(1, 2)->text(QAccessible::Name), "Standup");
+  EXPECT_EQ(pTable->cellAt(0, 0)->text(QAccessible::Description), "Note, complete");
+  EXPECT_EQ(pTable->cellAt(1, 0)->text(QAccessible::Description), "Recurring alarm");
+}
+
