@@ -285,11 +285,46 @@ class CAccessibleCombo : public QAccessibleWidget {
   }
 };
 
+// The arrows with their edit's number: a spin button to a reader.
+class CAccessibleUpDown : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit CAccessibleUpDown(CUpDown* p) : QAccessibleWidget(p, QAccessible::SpinBox) {}
+
+  CUpDown* UpDown() const { return static_cast<CUpDown*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override
+  {
+    if (t == QAccessible::ValueInterface)
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Value)
+      return QString::number(UpDown()->GetPos());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return UpDown()->GetPos(); }
+  void setCurrentValue(const QVariant& value) override { UpDown()->SetPos(value.toInt()); }
+  QVariant maximumValue() const override
+  {
+    return qMax(UpDown()->GetLower(), UpDown()->GetUpper());
+  }
+  QVariant minimumValue() const override
+  {
+    return qMin(UpDown()->GetLower(), UpDown()->GetUpper());
+  }
+  QVariant minimumStepSize() const override { return 1; }
+};
+
 QAccessibleInterface* AccessibleFactory(const QString& strClass, QObject* pObject)
 {
   if (strClass == QLatin1String("QComboBox"))
     if (auto* p = qobject_cast<QComboBox*>(pObject))
       return new CAccessibleCombo(p);
+  if (strClass == QLatin1String(CUpDown::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CUpDown*>(pObject))
+      return new CAccessibleUpDown(p);
   return nullptr;
 }
 

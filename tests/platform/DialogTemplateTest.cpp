@@ -309,3 +309,25 @@ TEST(DialogTemplate, AComboSaysItsNameAndGivesItsItemAsValue)
   EXPECT_EQ(pAcc->child(0)->object(), pCombo->view());
   EXPECT_EQ(pAcc->indexOfChild(pAcc->child(0)), 0);
 }
+
+TEST(DialogTemplate, UpDownReadsAsASpinButtonOverItsEditsNumber)
+{
+  Built b;
+  auto* pUpDown = GetDlgItemAs<CUpDown>(&b.dlg, 107);
+  ASSERT_NE(pUpDown, nullptr);
+  pUpDown->SetRange(1, 99);
+  pUpDown->SetPos(5);
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(pUpDown);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* pValue = pAcc->valueInterface();
+  ASSERT_NE(pValue, nullptr);
+  EXPECT_EQ(pValue->currentValue().toInt(), 5);
+  EXPECT_EQ(pValue->minimumValue().toInt(), 1);
+  EXPECT_EQ(pValue->maximumValue().toInt(), 99);
+  // Typed into the edit, the number is what the reader hears.
+  GetDlgItemAs<QLineEdit>(&b.dlg, 106)->setText(QStringLiteral("42"));
+  EXPECT_EQ(pAcc->text(QAccessible::Value), "42");
+  pValue->setCurrentValue(150);
+  EXPECT_EQ(GetDlgItemText(&b.dlg, 106), "99");
+}
