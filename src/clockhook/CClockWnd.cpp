@@ -29,11 +29,12 @@ QColor ContrastOf(const QColor& c)
 {
   return qGray(c.rgb()) < 128 ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 170);
 }
-// A reader hears the window as a clock, named by its title, whose value is
-// the time it shows.
+// A reader finds the window by its title, with the time it shows as value
+// (and as description, which AT-SPI passes on). A window rather than the
+// clock role, which the desktop's accessibility bus knows no name for.
 class CAccessibleClock : public QAccessibleWidget {
  public:
-  explicit CAccessibleClock(CClockWnd* p) : QAccessibleWidget(p, QAccessible::Clock) {}
+  explicit CAccessibleClock(CClockWnd* p) : QAccessibleWidget(p, QAccessible::Window) {}
 
   QString text(QAccessible::Text t) const override
   {

@@ -391,7 +391,7 @@ TEST_F(ClockHookTest, DraggingMovesAndSaves)
   EXPECT_EQ(platform::GetProfileInt(QStringLiteral("ClockWindow"), QStringLiteral("Top"), -1), 120);
 }
 
-TEST_F(ClockHookTest, ReadsAsAClockNamedByItsTitleWithTheShownTimeAsValue)
+TEST_F(ClockHookTest, IsNamedByItsTitleWithTheShownTimeAsValue)
 {
   SetClock("ClDateFormat", QString());
   SetClock("ClTimeFormat", QStringLiteral("h:mm:ss"));
@@ -399,7 +399,7 @@ TEST_F(ClockHookTest, ReadsAsAClockNamedByItsTitleWithTheShownTimeAsValue)
   CClockWnd& wnd = Start();
   QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(&wnd);
   ASSERT_NE(pAcc, nullptr);
-  EXPECT_EQ(pAcc->role(), QAccessible::Clock);
+  EXPECT_EQ(pAcc->role(), QAccessible::Window);
   EXPECT_EQ(pAcc->text(QAccessible::Name), "Ringlox Pro Clock");
   EXPECT_EQ(pAcc->text(QAccessible::Value), "9:59:59");
 

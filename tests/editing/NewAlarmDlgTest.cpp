@@ -22,6 +22,7 @@
 #include "DialogNewAlarm.h"
 #include "TestEnv.h"
 #include "actions/CDlgAction.h"
+#include "editing/CBuddyButton.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CCountDownDlg.h"
 #include "editing/CModifyTimerDlg.h"
@@ -833,3 +834,27 @@ TEST_F(AlarmDlgTest, ModifyTimerShowsSecondsAndDoesNotCheckAgainstNow)
 }
 
 }  // namespace
+
+// Where the neighbouring text would mislead (it changes with the rule, or is
+// the box's title), the controls have names of their own; each date field's
+// calendar button names its field.
+TEST(AlarmDlgNames, ControlsWithoutATrueLabelHaveNamesOfTheirOwn)
+{
+  CNewAlarmDlg dlg;
+  dlg.show();
+  const struct {
+    int nId;
+    const char* pszName;
+  } kNames[] = {
+      {IDC_NA_DATE, "Date:"},           {IDC_NA_SIMPLEUNITS, "Units"},
+      {IDC_NA_MONTH, "Month"},          {IDC_NA_ORDINAL, "Week of the month"},
+      {IDC_NA_WEEKDAY, "Day of the week"}, {IDC_NA_DAY, "Day of the month"},
+      {IDC_NA_EVERYSPIN, "Every:"},
+  };
+  for (const auto& c : kNames)
+    EXPECT_EQ(dlg.GetDlgItem(c.nId)->accessibleName(), c.pszName) << c.nId;
+  QStringList buttons;
+  for (CBuddyButton* p : dlg.findChildren<CBuddyButton*>()) buttons << p->accessibleName();
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Calendar for Date", "Calendar for End"}));
+}
