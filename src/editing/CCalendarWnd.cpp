@@ -556,9 +556,8 @@ void CCalendarWnd::MoveFocus(int dx, int dy)
 // The date a pick takes: the highlighted cell's, or today without one.
 QString CCalendarWnd::AccessibleValue() const
 {
-  const CDate date = DateOfFocusCell();
-  if (!date.IsNull())
-    return date.Format(m_nFormat, kMaxDateText + 1);
+  if (!m_rcFocus.isNull())
+    return DateOfFocusCell().Format(m_nFormat, kMaxDateText + 1);
   return CDate::MonthName(m_nMonth) + u' ' + QString::number(m_nYear);
 }
 

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "DialogNewAlarm.h"
 #include "actions/CDlgAction.h"
 #include "actions/CDlgEmail.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CDlgFind.h"
 #include "dialogs/CDlgNote.h"
 #include "dialogs/COptionsPropSheet.h"
+#include "editing/AlarmDialogMapping.h"
 #include "editing/CAlarmDlg.h"
 #include "editing/CCountDownDlg.h"
 #include "editing/CModifyTimerDlg.h"
@@ -49,8 +51,26 @@ std::unique_ptr<QWidget> MakePage()
   return p;
 }
 
+// A recurring alarm's dialog, with the rule chosen by its radio button.
+template <int nRuleRadio>
+std::unique_ptr<QWidget> MakeRecurring()
+{
+  auto p = std::make_unique<CNewAlarmDlg>();
+  CAlarmInfo item(QStringLiteral("Standup"), TYPE_RECURRING);
+  item.m_timeAlarm += CTimeSpan(3600);
+  FillAlarmDialog(*p, item);
+  p->show();
+  if (auto* pRadio = p->Item<QAbstractButton>(nRuleRadio))
+    pRadio->click();
+  return p;
+}
+
 const DialogCase kDialogs[] = {
     {"New Alarm", MakeDialog<CNewAlarmDlg>},
+    {"New Alarm, simple rule", MakeRecurring<IDC_NA_SIMPLE>},
+    {"New Alarm, weekly rule", MakeRecurring<IDC_NA_WEEKLY>},
+    {"New Alarm, monthly rule", MakeRecurring<IDC_NA_MONTHLY>},
+    {"New Alarm, yearly rule", MakeRecurring<IDC_NA_YEARLY>},
     {"notice", MakeDialog<CAlarmDlg>},
     {"countdown", MakeDialog<CCountDownDlg>},
     {"timer", MakeDialog<CTimerDlg>},
