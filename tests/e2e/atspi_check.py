@@ -112,6 +112,21 @@ def main(out):
     roles = check_named(frame, "main window")
     need_roles(roles, ["menu bar", "menu item", "tool bar", "push button", "tree",
                        "table column header", "table cell", "status bar"], "main window")
+    # Menu items read as their words, the shortcut as their key binding.
+    items = {}
+    for acc, _ in walk(frame):
+        if acc.getRoleName() == "menu item":
+            items[acc.name] = acc
+            if "\t" in acc.name or not acc.name.strip():
+                fault("a menu item reads %r" % acc.name)
+    alarm = items.get("Alarm...")
+    if alarm is None:
+        fault("no 'Alarm...' menu item among %r" % sorted(items))
+    else:
+        action = alarm.queryAction()
+        if action.nActions < 1 or action.getKeyBinding(0) != "Ctrl+A":
+            fault("'Alarm...' has the key binding %r"
+                  % (action.getKeyBinding(0) if action.nActions else None))
     tree = next((a for a, _ in walk(frame) if a.getRoleName() == "tree"), None)
     if tree is not None:
         headers = [c.name for c in children(tree) if c.getRoleName() == "table column header"]

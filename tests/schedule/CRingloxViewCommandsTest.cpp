@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -41,6 +42,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
+#include "schedule/MenuBuilder.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
@@ -1082,3 +1084,45 @@ TEST_F(ViewCommands, TheListReadsAsATableWithHeadersCellsAndTheKindOfEachRow)
   EXPECT_EQ(pTable->cellAt(1, 0)->text(QAccessible::Description), "Recurring alarm");
 }
 
+
+// A menu item reads as its words, with the shortcut its text shows after a
+// tab as its key binding; an item without one is left to Qt.
+TEST(MenuAccessibility, AnItemsShortcutIsItsKeyBindingNotPartOfItsName)
+{
+  const MenuDef kEntries[] = {
+      {MENU_POPUP, 0, "&Edit"},          {MENU_ITEM, 1, "&Copy\tCtrl+C"},
+      {MENU_ITEM, 2, "Find &Next\tF3"},  {MENU_ITEM, 3, "Mark Complete"},
+      {MENU_ITEM, 4, "Tom && Jerry\tF9"}, {MENU_END, 0, nullptr},
+  };
+  QMenuBar bar;
+  QList<QAction*> actions;
+  BuildMenuBar(bar, MenuResource{kEntries, std::size(kEntries)},
+               [&](unsigned, const QString& strText) {
+                 actions << new QAction(strText, &bar);
+                 return actions.back();
+               });
+  ASSERT_EQ(actions.size(), 4);
+  const struct {
+    const char* pszName;
+    const char* pszKey;
+  } kExpected[] = {{"Copy", "Ctrl+C"}, {"Find Next", "F3"}, {"Mark Complete", ""},
+                   {"Tom & Jerry", "F9"}};
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleInterface* pItem = QAccessible::queryAccessibleInterface(actions[i]);
+    if (!pItem) {  // Qt's own item, made by its menu
+      QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(bar.actions()[0]->menu());
+      ASSERT_NE(pMenu, nullptr);
+      pItem = pMenu->child(i);
+    }
+    ASSERT_NE(pItem, nullptr) << i;
+    EXPECT_EQ(pItem->role(), QAccessible::MenuItem) << i;
+    EXPECT_EQ(pItem->text(QAccessible::Name), kExpected[i].pszName) << i;
+    if (*kExpected[i].pszKey) {
+      EXPECT_EQ(pItem->text(QAccessible::Accelerator), kExpected[i].pszKey) << i;
+      ASSERT_NE(pItem->actionInterface(), nullptr);
+      EXPECT_EQ(pItem->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                QStringList{kExpected[i].pszKey});
+      EXPECT_EQ(pItem->parent()->object(), bar.actions()[0]->menu()) << i;
+    }
+  }
+}
