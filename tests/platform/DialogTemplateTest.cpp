@@ -331,3 +331,28 @@ TEST(DialogTemplate, UpDownReadsAsASpinButtonOverItsEditsNumber)
   pValue->setCurrentValue(150);
   EXPECT_EQ(GetDlgItemText(&b.dlg, 106), "99");
 }
+
+// A radio group is one Tab stop, entered at its checked button whichever way
+// Tab comes in; the arrows still move (and check) within it.
+TEST(DialogTemplate, TabEntersARadioGroupAtItsCheckedButton)
+{
+  Built b;
+  b.dlg.show();
+  b.dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b.dlg));
+  CheckRadioButton(&b.dlg, 102, 103, 103);
+  GetDlgItem(&b.dlg, 101)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 102));
+  EXPECT_EQ(GetCheckedRadioButton(&b.dlg, 102, 103), 102);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
+  EXPECT_EQ(GetCheckedRadioButton(&b.dlg, 102, 103), 103);
+  // Back into the group from the control after it.
+  CheckRadioButton(&b.dlg, 104, 105, 104);
+  GetDlgItem(&b.dlg, 104)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
+}
