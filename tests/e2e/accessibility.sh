@@ -59,6 +59,7 @@ log "accessibility bus $A11Y_BUS"
 "$TOOL" seed || fail "seeding the profile"
 # Rings once the window and the dialog have been looked at.
 "$TOOL" add "$FILE" 40 1 "Check the oven" || fail "adding the alarm"
+DUE=$(($(date +%s) + 40))
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROG" </dev/null >"$ART/accessibility.log" 2>&1 &
 APP_PID=$!
 MAIN=$(wait_stable_window '^Ringlox Pro$' 20) || fail "the main window did not come up"
@@ -86,6 +87,8 @@ DLG=$(wait_window '^New Alarm$' 5) && activate "$DLG"
 xdotool key Escape
 wait_gone '^New Alarm$' 10 || fail "the New Alarm dialog did not close"
 
+# The notice must open while the check listens.
+[ "$(date +%s)" -lt $((DUE - 3)) ] || fail "the checks took until the alarm was due"
 check alert 60 "$ART/accessibility-notice.txt" ||
   fail "the notice (tree in accessibility-notice.txt)"
 log "PASS: the main window, the New Alarm dialog and the notice read right over AT-SPI"

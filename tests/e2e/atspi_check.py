@@ -185,6 +185,18 @@ def dialog(title, out):
     roles = check_named(dlg, title + " (recurring)")
     need_roles(roles, ["push button", "text", "check box", "radio button", "combo box",
                        "spin button", "panel"], title + " (recurring)")
+    # Each kind of control with the role a reader announces for it.
+    shown = {}
+    for acc, _ in walk(dlg):
+        if showing(acc):
+            shown.setdefault(acc.name, set()).add(acc.getRoleName())
+    for name, role in [("OK", "push button"), ("Action:", "push button"),
+                       ("Calendar for Date", "push button"), ("Never", "check box"),
+                       ("Weekly", "radio button"), ("Date:", "text"), ("Description:", "text"),
+                       ("Units", "combo box"), ("Every:", "spin button"), ("When", "panel")]:
+        if role not in shown.get(name, set()):
+            fault("%s: %r is %s, not a %s" % (title, name, sorted(shown.get(name, [])) or "missing",
+                                              role))
     for acc, _ in walk(dlg):
         if acc.getRoleName() == "spin button" and showing(acc) and acc.name == "Every:":
             value = acc.queryValue()
