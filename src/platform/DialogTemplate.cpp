@@ -255,6 +255,14 @@ class CAccessibleCombo : public QAccessibleWidget {
       return Combo()->currentText();
     return QAccessibleWidget::text(t);
   }
+  QAccessible::State state() const override
+  {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = Combo()->isVisible() && Combo()->view()->isVisible();
+    s.editable = Combo()->isEditable();
+    return s;
+  }
   int childCount() const override { return Combo()->lineEdit() ? 2 : 1; }
   QAccessibleInterface* child(int i) const override
   {

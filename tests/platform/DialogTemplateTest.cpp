@@ -304,6 +304,9 @@ TEST(DialogTemplate, AComboSaysItsNameAndGivesItsItemAsValue)
   SetControlName(pCombo, QStringLiteral("Units"));
   EXPECT_EQ(pAcc->text(QAccessible::Name), "Units");
   EXPECT_EQ(pAcc->text(QAccessible::Value), "hours");
+  EXPECT_TRUE(pAcc->state().expandable);
+  EXPECT_FALSE(pAcc->state().expanded);
+  EXPECT_FALSE(pAcc->state().editable);
   // Its drop-down list is its child, so a reader can walk the items.
   ASSERT_GE(pAcc->childCount(), 1);
   EXPECT_EQ(pAcc->child(0)->object(), pCombo->view());
