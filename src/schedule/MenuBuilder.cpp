@@ -22,9 +22,9 @@ class CAccessibleMenuItem : public QAccessibleInterface, public QAccessibleActio
     if (!m_pOwner)
       return nullptr;
     QWidget* w = m_pOwner->window();
-    return w->windowHandle() ? w->windowHandle()
-                             : (w->nativeParentWidget() ? w->nativeParentWidget()->windowHandle()
-                                                        : nullptr);
+    return w->windowHandle()
+               ? w->windowHandle()
+               : (w->nativeParentWidget() ? w->nativeParentWidget()->windowHandle() : nullptr);
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override
@@ -81,7 +81,8 @@ class CAccessibleMenuItem : public QAccessibleInterface, public QAccessibleActio
     QAccessible::State s;
     if (!m_pOwner || !m_pOwner->isVisible() || !m_pAction->isVisible())
       s.invisible = true;
-    if (auto* pMenu = qobject_cast<QMenu*>(m_pOwner.data()); pMenu && pMenu->activeAction() == m_pAction)
+    if (auto* pMenu = qobject_cast<QMenu*>(m_pOwner.data());
+        pMenu && pMenu->activeAction() == m_pAction)
       s.focused = true;
     if (!m_pAction->isEnabled())
       s.disabled = true;
@@ -107,7 +108,8 @@ class CAccessibleMenuItem : public QAccessibleInterface, public QAccessibleActio
       return;
     if (strAction == pressAction())
       m_pAction->trigger();
-    else if (auto* pMenu = qobject_cast<QMenu*>(m_pOwner.data()); pMenu && strAction == showMenuAction())
+    else if (auto* pMenu = qobject_cast<QMenu*>(m_pOwner.data());
+             pMenu && strAction == showMenuAction())
       pMenu->setActiveAction(m_pAction);
   }
   QStringList keyBindingsForAction(const QString&) const override

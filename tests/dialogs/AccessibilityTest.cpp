@@ -127,7 +127,8 @@ TEST(Accessibility, EveryControlOfEveryDialogHasANameWithoutItsMnemonic)
       QWidget* pControl = ControlOf(pDlg.get(), w);
       // Labels without a text have nothing to say; what the user can reach
       // must be named, and so must every control of the template.
-      const bool bEmptyLabel = qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->text().isEmpty();
+      const bool bEmptyLabel =
+          qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->text().isEmpty();
       if (bEmptyLabel || !(TakesTab(pDlg.get(), w) || (w == pControl && IsControl(w))))
         continue;
       ++nChecked;
@@ -135,7 +136,8 @@ TEST(Accessibility, EveryControlOfEveryDialogHasANameWithoutItsMnemonic)
       ASSERT_NE(pAcc, nullptr) << Describe(w);
       const QString strName = pAcc->text(QAccessible::Name);
       EXPECT_FALSE(strName.trimmed().isEmpty()) << Describe(w) << " has no accessible name";
-      EXPECT_FALSE(strName.contains(u'&')) << Describe(w) << " is named '" << strName.toStdString() << "'";
+      EXPECT_FALSE(strName.contains(u'&'))
+          << Describe(w) << " is named '" << strName.toStdString() << "'";
       // A combo without a name of its own would be read as its current item.
       if (qobject_cast<QComboBox*>(w)) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << Describe(w) << " has no name of its own";

@@ -22,8 +22,8 @@
 #include "DialogNewAlarm.h"
 #include "TestEnv.h"
 #include "actions/CDlgAction.h"
-#include "editing/CBuddyButton.h"
 #include "editing/AlarmDialogMapping.h"
+#include "editing/CBuddyButton.h"
 #include "editing/CCountDownDlg.h"
 #include "editing/CModifyTimerDlg.h"
 #include "editing/CNewAlarmDlg.h"
@@ -846,9 +846,12 @@ TEST(AlarmDlgNames, ControlsWithoutATrueLabelHaveNamesOfTheirOwn)
     int nId;
     const char* pszName;
   } kNames[] = {
-      {IDC_NA_DATE, "Date:"},           {IDC_NA_SIMPLEUNITS, "Units"},
-      {IDC_NA_MONTH, "Month"},          {IDC_NA_ORDINAL, "Week of the month"},
-      {IDC_NA_WEEKDAY, "Day of the week"}, {IDC_NA_DAY, "Day of the month"},
+      {IDC_NA_DATE, "Date:"},
+      {IDC_NA_SIMPLEUNITS, "Units"},
+      {IDC_NA_MONTH, "Month"},
+      {IDC_NA_ORDINAL, "Week of the month"},
+      {IDC_NA_WEEKDAY, "Day of the week"},
+      {IDC_NA_DAY, "Day of the month"},
       {IDC_NA_EVERYSPIN, "Every:"},
   };
   for (const auto& c : kNames)

@@ -252,15 +252,15 @@ TEST(DialogTemplate, EveryControlIsNamedByTheTextThatLabelsIt)
     int nId;
     const char* pszName;
   } kCases[] = {
-      {100, "Name:"},     // a label says its text without the mnemonic
-      {101, "Name:"},     // an edit its label's
-      {103, "Two"},       // buttons their captions
+      {100, "Name:"},  // a label says its text without the mnemonic
+      {101, "Name:"},  // an edit its label's
+      {103, "Two"},    // buttons their captions
       {104, "Three"},
-      {106, "Four"},      // a field just after a radio button, that button's
-      {107, "Four"},      // arrows their edit's
+      {106, "Four"},  // a field just after a radio button, that button's
+      {107, "Four"},  // arrows their edit's
       {109, "Check"},
       {110, "Check"},
-      {112, "Group"},     // a field with nothing before it, its box's title
+      {112, "Group"},  // a field with nothing before it, its box's title
       {DLG_IDCANCEL, "Cancel"},
       {113, "Tail & x"},  // "&&" is a literal ampersand
   };
@@ -268,7 +268,8 @@ TEST(DialogTemplate, EveryControlIsNamedByTheTextThatLabelsIt)
     QWidget* w = GetDlgItem(&b.dlg, c.nId);
     ASSERT_NE(w, nullptr) << c.nId;
     EXPECT_EQ(w->accessibleName(), c.pszName) << c.nId;
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), c.pszName) << c.nId;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), c.pszName)
+        << c.nId;
   }
   // The arrows' own buttons are named too.
   for (QWidget* pArrow : GetDlgItem(&b.dlg, 107)->findChildren<QToolButton*>())

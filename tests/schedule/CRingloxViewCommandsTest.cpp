@@ -42,8 +42,8 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
-#include "schedule/MenuBuilder.h"
 #include "schedule/IViewFrame.h"
+#include "schedule/MenuBuilder.h"
 #include "schedule/TaskbarCommands.h"
 
 namespace {
@@ -1084,14 +1084,13 @@ TEST_F(ViewCommands, TheListReadsAsATableWithHeadersCellsAndTheKindOfEachRow)
   EXPECT_EQ(pTable->cellAt(1, 0)->text(QAccessible::Description), "Recurring alarm");
 }
 
-
 // A menu item reads as its words, with the shortcut its text shows after a
 // tab as its key binding; an item without one is left to Qt.
 TEST(MenuAccessibility, AnItemsShortcutIsItsKeyBindingNotPartOfItsName)
 {
   const MenuDef kEntries[] = {
-      {MENU_POPUP, 0, "&Edit"},          {MENU_ITEM, 1, "&Copy\tCtrl+C"},
-      {MENU_ITEM, 2, "Find &Next\tF3"},  {MENU_ITEM, 3, "Mark Complete"},
+      {MENU_POPUP, 0, "&Edit"},           {MENU_ITEM, 1, "&Copy\tCtrl+C"},
+      {MENU_ITEM, 2, "Find &Next\tF3"},   {MENU_ITEM, 3, "Mark Complete"},
       {MENU_ITEM, 4, "Tom && Jerry\tF9"}, {MENU_END, 0, nullptr},
   };
   QMenuBar bar;
@@ -1105,8 +1104,8 @@ TEST(MenuAccessibility, AnItemsShortcutIsItsKeyBindingNotPartOfItsName)
   const struct {
     const char* pszName;
     const char* pszKey;
-  } kExpected[] = {{"Copy", "Ctrl+C"}, {"Find Next", "F3"}, {"Mark Complete", ""},
-                   {"Tom & Jerry", "F9"}};
+  } kExpected[] = {
+      {"Copy", "Ctrl+C"}, {"Find Next", "F3"}, {"Mark Complete", ""}, {"Tom & Jerry", "F9"}};
   for (int i = 0; i < 4; ++i) {
     QAccessibleInterface* pItem = QAccessible::queryAccessibleInterface(actions[i]);
     if (!pItem) {  // Qt's own item, made by its menu
@@ -1120,8 +1119,9 @@ TEST(MenuAccessibility, AnItemsShortcutIsItsKeyBindingNotPartOfItsName)
     if (*kExpected[i].pszKey) {
       EXPECT_EQ(pItem->text(QAccessible::Accelerator), kExpected[i].pszKey) << i;
       ASSERT_NE(pItem->actionInterface(), nullptr);
-      EXPECT_EQ(pItem->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-                QStringList{kExpected[i].pszKey});
+      EXPECT_EQ(
+          pItem->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+          QStringList{kExpected[i].pszKey});
       EXPECT_EQ(pItem->parent()->object(), bar.actions()[0]->menu()) << i;
     }
   }
