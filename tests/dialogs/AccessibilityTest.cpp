@@ -159,10 +159,10 @@ TEST(Accessibility, TabMeetsEveryEnabledControlInTemplateOrder)
     for (QWidget* w : pDlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!IsControl(w))
         continue;
-      // A control reached through one of its parts (an editable combo's edit).
+      // A control reached through a widget inside it (an editable combo's edit).
       bool bReachable = TakesTab(pDlg.get(), w);
-      for (QWidget* pPart : w->findChildren<QWidget*>())
-        bReachable = bReachable || TakesTab(pDlg.get(), pPart);
+      for (QWidget* pInner : w->findChildren<QWidget*>())
+        bReachable = bReachable || TakesTab(pDlg.get(), pInner);
       // A radio group is one stop, at its checked button.
       if (auto* pRadio = qobject_cast<QAbstractButton*>(w);
           pRadio && pRadio->group() && pRadio->group()->checkedButton() &&

@@ -16,7 +16,7 @@ import pyatspi
 from gi.repository import GLib
 
 APP = "Ringlox Pro"
-# Parts of widgets that are no controls: viewports, separators, scroll bars.
+# Pieces of widgets that are no controls: viewports, separators, scroll bars.
 UNNAMED_OK = {"filler", "separator", "scroll bar", "popup menu", "list", "table cell"}
 faults = []
 
