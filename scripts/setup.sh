@@ -14,7 +14,8 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-aiosmtpd
   openbsd-inetd xvfb xauth openbox xdotool imagemagick clang-14 libclang-rt-14-dev
   desktop-file-utils libxml2-utils man-db shared-mime-info poppler-utils x11-utils
   libglib2.0-bin trayer dunst dbus-daemon dbus-bin openssl gnome-keyring libsecret-tools
-  python3-icalendar python3-dateutil khal faketime radicale python3-caldav wmctrl)
+  python3-icalendar python3-dateutil khal faketime radicale python3-caldav wmctrl
+  at-spi2-core python3-pyatspi)
 
 pkgs=("${run_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")

@@ -4,7 +4,10 @@
 
 using namespace platform;
 
-CDlgEmail::CDlgEmail(QWidget* pParent) : CDialog(g_dlgEmail, pParent) {}
+CDlgEmail::CDlgEmail(QWidget* pParent) : CDialog(g_dlgEmail, pParent)
+{
+  SetControlName(GetDlgItem(IDC_EMAIL_BODY), tr("Message"));
+}
 
 bool CDlgEmail::OnInitDialog()
 {

@@ -1,5 +1,7 @@
 #include "clockhook/CClockWnd.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -29,6 +31,38 @@ QColor ContrastOf(const QColor& c)
 {
   return qGray(c.rgb()) < 128 ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 170);
 }
+// A reader finds the window by its title, with the time it shows as value
+// (and as description, which AT-SPI passes on). A window rather than the
+// clock role, which the desktop's accessibility bus knows no name for.
+class CAccessibleClock : public QAccessibleWidget {
+ public:
+  explicit CAccessibleClock(CClockWnd* p) : QAccessibleWidget(p, QAccessible::Window) {}
+
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Value || t == QAccessible::Description)
+      return static_cast<CClockWnd*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* ClockAccessible(const QString& strClass, QObject* pObject)
+{
+  if (strClass == QLatin1String(CClockWnd::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CClockWnd*>(pObject))
+      return new CAccessibleClock(p);
+  return nullptr;
+}
+
+void TellTimeChanged(CClockWnd* p)
+{
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleValueChangeEvent value(p, p->Text());
+  QAccessible::updateAccessibility(&value);
+  QAccessibleEvent description(p, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&description);
+}
 }  // namespace
 
 CClockWnd::CClockWnd(QObject* pReceiver)
@@ -36,6 +70,8 @@ CClockWnd::CClockWnd(QObject* pReceiver)
                            Qt::WindowDoesNotAcceptFocus),
       m_pReceiver(pReceiver)
 {
+  static const bool bFactory = (QAccessible::installFactory(ClockAccessible), true);
+  Q_UNUSED(bFactory);
   setObjectName(QStringLiteral("RingloxClock"));
   setWindowTitle(QStringLiteral("Ringlox Pro Clock"));
   setWindowIcon(LoadIconResource(IDI_CLOCK_SYNC));
@@ -71,6 +107,7 @@ void CClockWnd::Refresh()
   m_strText = FormatClockText(platform::NowSeconds(), m_look);
   FitText(true);
   update();
+  TellTimeChanged(this);
   ScheduleTick();
 }
 
@@ -83,6 +120,7 @@ void CClockWnd::Tick()
     // digits of different widths come and go.
     FitText(false);
     update();
+    TellTimeChanged(this);
   }
   ScheduleTick();
 }

@@ -373,6 +373,7 @@ platform::CustomColors CClockPage::s_customColors{};
 
 CClockPage::CClockPage(QWidget* pParent) : CPropertyPage(g_dlgOptionsClock, pParent)
 {
+  platform::SetControlName(GetDlgItem(IDC_CLK_PREVIEW), tr("Preview"));
   // The picture lists are part of the page, as the template's list data was.
   m_bLoading = true;
   const std::pair<int, const QStringList*> lists[] = {{IDC_CLK_DATEFORMAT, &DatePictures()},

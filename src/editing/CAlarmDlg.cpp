@@ -1,5 +1,7 @@
 #include "editing/CAlarmDlg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QHideEvent>
 #include <QPointer>
@@ -11,6 +13,15 @@
 using namespace platform;
 
 namespace {
+// To a screen reader the notice is an alert, which it reads out as it opens.
+QAccessibleInterface* NoticeAccessible(const QString& strClass, QObject* pObject)
+{
+  if (strClass == QLatin1String(CAlarmDlg::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CAlarmDlg*>(pObject))
+      return new QAccessibleWidget(p, QAccessible::AlertMessage);
+  return nullptr;
+}
+
 QPointer<CAlarmDlg>& OpenNotice()
 {
   static QPointer<CAlarmDlg> p;
@@ -21,6 +32,10 @@ QPointer<CAlarmDlg>& OpenNotice()
 CAlarmDlg::CAlarmDlg(QWidget* pParent, int nDefRemindUnits)
     : CDialog(g_dlgAlarm, pParent), m_nDefRemindUnits(nDefRemindUnits)
 {
+  static const bool bFactory = (QAccessible::installFactory(NoticeAccessible), true);
+  Q_UNUSED(bFactory);
+  // The line above the text is the time, not a label.
+  SetControlName(GetDlgItem(IDC_ALARM_DESCRIPTION), tr("Description"));
   if (auto* p = Item<QRadioButton>(IDC_ALARM_REMIND))
     connect(p, &QRadioButton::toggled, this, [this](bool bOn) { EnableRemindControls(bOn); });
 }
@@ -87,6 +102,8 @@ void CAlarmDlg::showEvent(QShowEvent* pEvent)
 {
   CDialog::showEvent(pEvent);
   OpenNotice() = this;
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void CAlarmDlg::hideEvent(QHideEvent* pEvent)

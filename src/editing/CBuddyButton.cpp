@@ -32,6 +32,11 @@ bool CBuddyButton::Create(int nId, QLineEdit* pEdit, int nStyle, CCalendarWnd* p
   setParent(pDialog);
   setObjectName(QString::number(nId));
   setText(QStringLiteral("Buddy"));
+  // Named for its field: a dialog may have several.
+  QString strField = pEdit->accessibleName();
+  if (strField.endsWith(u':'))
+    strField.chop(1);
+  setAccessibleName(strField.isEmpty() ? tr("Calendar") : tr("Calendar for %1").arg(strField));
   setGeometry(nRight - 21, rcEdit.y() + 2, kFaceSize, rcEdit.height() - 4);
   setEnabled(pEdit->isEnabled());
   setVisible(!pEdit->isHidden());

@@ -1,6 +1,8 @@
 #include "editing/CCalendarWnd.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -21,6 +23,28 @@
 #include "model/AppServices.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
+
+namespace {
+class CAccessibleCalendar : public QAccessibleWidget {
+ public:
+  explicit CAccessibleCalendar(CCalendarWnd* p) : QAccessibleWidget(p, QAccessible::Client) {}
+
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Value || t == QAccessible::Description)
+      return static_cast<CCalendarWnd*>(widget())->AccessibleValue();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* CalendarAccessible(const QString& strClass, QObject* pObject)
+{
+  if (strClass == QLatin1String(CCalendarWnd::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CCalendarWnd*>(pObject))
+      return new CAccessibleCalendar(p);
+  return nullptr;
+}
+}  // namespace
 
 namespace {
 
@@ -88,6 +112,9 @@ bool CCalendarWnd::Create(QWidget* pParent, bool bStandalone)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
   setWindowTitle(QString());
+  static const bool bFactory = (QAccessible::installFactory(CalendarAccessible), true);
+  Q_UNUSED(bFactory);
+  setAccessibleName(tr("Calendar"));
   if (bStandalone)
     setWindowIcon(LoadIconResource(IDI_CALENDAR));
   move(11, 32);
@@ -150,6 +177,10 @@ bool CCalendarWnd::CreateButtons()
   for (const auto& b : kButtons) {
     auto* pButton = new CCalendarNavButton(b.arrow, this);
     pButton->setObjectName(QString::number(b.nId));
+    pButton->setAccessibleName(b.nId == IDC_CAL_YEAR_BACK    ? tr("Previous year")
+                               : b.nId == IDC_CAL_YEAR_ON    ? tr("Next year")
+                               : b.nId == IDC_CAL_MONTH_BACK ? tr("Previous month")
+                                                             : tr("Next month"));
     pButton->setGeometry(off.x() + b.x, off.y(), W / 2, H);
     pButton->show();
     const bool bForward = b.nId == IDC_CAL_YEAR_ON || b.nId == IDC_CAL_MONTH_ON;
@@ -487,6 +518,12 @@ void CCalendarWnd::SetFocusCell(const QRect* pCell, int nFlags)
   } else {
     m_rcFocus = QRect();
   }
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent ev(this, AccessibleValue());
+    QAccessible::updateAccessibility(&ev);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+  }
 }
 
 void CCalendarWnd::MoveFocus(int dx, int dy)
@@ -517,6 +554,13 @@ void CCalendarWnd::MoveFocus(int dx, int dy)
 }
 
 // The date a pick takes: the highlighted cell's, or today without one.
+QString CCalendarWnd::AccessibleValue() const
+{
+  if (!m_rcFocus.isNull())
+    return DateOfFocusCell().Format(m_nFormat, kMaxDateText + 1);
+  return CDate::MonthName(m_nMonth) + u' ' + QString::number(m_nYear);
+}
+
 CDate CCalendarWnd::DateOfFocusCell() const
 {
   CDate date;

@@ -78,6 +78,9 @@ class CCalendarWnd : public QWidget {
   bool GetCellOfDate(const CDate& date, QRect& rcCell) const;
   void MoveFocus(int dx, int dy);
   void CopyDateToClipboard(int x, int y);
+  // What a screen reader says the calendar shows: the focused day, else the
+  // month.
+  QString AccessibleValue() const;
 
   // What the grid shows in a cell (row 0..5 below the weekday band).
   struct DayCell {

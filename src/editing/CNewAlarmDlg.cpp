@@ -72,6 +72,13 @@ CNewAlarmDlg::CNewAlarmDlg(QWidget* pParent) : CDialog(g_dlgNewAlarm, pParent)
   FillList(Item<QComboBox>(IDC_NA_WEEKDAY),
            {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
   FillList(Item<QComboBox>(IDC_NA_SIMPLEUNITS), {"minute(s)", "hour(s)", "day(s)"});
+  // The texts around these lists change with the rule, or are the box's.
+  SetControlName(Item<QComboBox>(IDC_NA_SIMPLEUNITS), tr("Units"));
+  SetControlName(Item<QComboBox>(IDC_NA_MONTH), tr("Month"));
+  SetControlName(Item<QComboBox>(IDC_NA_ORDINAL), tr("Week of the month"));
+  SetControlName(Item<QComboBox>(IDC_NA_WEEKDAY), tr("Day of the week"));
+  SetControlName(GetDlgItem(IDC_NA_DAY), tr("Day of the month"));
+  SetControlName(GetDlgItem(IDC_NA_DAYSPIN), tr("Day of the month"));
 
   auto onClick = [this](int nId, auto fn) {
     if (auto* p = Item<QAbstractButton>(nId))

@@ -1,6 +1,8 @@
 #include "editing/CTimeEdit.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,8 +16,21 @@
 
 // --- arrows -----------------------------------------------------------------
 
+namespace {
+// The arrows step the field's time: a spin button to a reader, named as the field.
+QAccessibleInterface* TimeSpinAccessible(const QString& strClass, QObject* pObject)
+{
+  if (strClass == QLatin1String(CTimeEditSpin::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CTimeEditSpin*>(pObject))
+      return new QAccessibleWidget(p, QAccessible::SpinBox);
+  return nullptr;
+}
+}  // namespace
+
 CTimeEditSpin::CTimeEditSpin(CTimeEdit* pOwner) : m_pOwner(pOwner)
 {
+  static const bool bFactory = (QAccessible::installFactory(TimeSpinAccessible), true);
+  Q_UNUSED(bFactory);
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -115,6 +130,7 @@ bool CTimeEdit::Attach(int nId, QWidget* pDialog, int nTimeFormat, bool bSeconds
   auto* pSpin = new CTimeEditSpin(this);
   pSpin->setParent(pEdit->parentWidget() ? pEdit->parentWidget() : pDialog);
   pSpin->setObjectName(QString::number(nSpinId));
+  pSpin->setAccessibleName(pEdit->accessibleName());
   // Aligned to the right of the field, which gives up that room.
   const QRect rc = pEdit->geometry();
   pEdit->setGeometry(rc.x(), rc.y(), std::max(0, rc.width() - CTimeEditSpin::kWidth), rc.height());

@@ -1,6 +1,9 @@
 #include "platform/DialogTemplate.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -235,10 +238,210 @@ QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& d
   return w;
 }
 
+// Qt names a combo box after its current item on this platform, which
+// leaves an empty one unnamed and hides what it is for; ours says its name
+// and gives the item as its value.
+class CAccessibleCombo : public QAccessibleWidget {
+ public:
+  explicit CAccessibleCombo(QComboBox* p) : QAccessibleWidget(p, QAccessible::ComboBox) {}
+
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Value)
+      return Combo()->currentText();
+    if (t == QAccessible::Name && Combo()->accessibleName().isEmpty())
+      return Combo()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override
+  {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = Combo()->isVisible() && Combo()->view()->isVisible();
+    s.editable = Combo()->isEditable();
+    return s;
+  }
+  int childCount() const override { return Combo()->lineEdit() ? 2 : 1; }
+  QAccessibleInterface* child(int i) const override
+  {
+    if (i == 0)
+      return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (i == 1 && Combo()->lineEdit())
+      return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* p) const override
+  {
+    for (int i = 0; i < childCount(); ++i) {
+      if (child(i) == p)
+        return i;
+    }
+    return -1;
+  }
+  QStringList actionNames() const override
+  {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& strAction) override
+  {
+    if (strAction == showMenuAction() || strAction == pressAction())
+      Combo()->showPopup();
+    else
+      QAccessibleWidget::doAction(strAction);
+  }
+};
+
+// The arrows with their edit's number: a spin button to a reader.
+class CAccessibleUpDown : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit CAccessibleUpDown(CUpDown* p) : QAccessibleWidget(p, QAccessible::SpinBox) {}
+
+  CUpDown* UpDown() const { return static_cast<CUpDown*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override
+  {
+    if (t == QAccessible::ValueInterface)
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Value)
+      return QString::number(UpDown()->GetPos());
+    return QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return UpDown()->GetPos(); }
+  void setCurrentValue(const QVariant& value) override { UpDown()->SetPos(value.toInt()); }
+  QVariant maximumValue() const override
+  {
+    return qMax(UpDown()->GetLower(), UpDown()->GetUpper());
+  }
+  QVariant minimumValue() const override
+  {
+    return qMin(UpDown()->GetLower(), UpDown()->GetUpper());
+  }
+  QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& strClass, QObject* pObject)
+{
+  if (strClass == QLatin1String("QComboBox"))
+    if (auto* p = qobject_cast<QComboBox*>(pObject))
+      return new CAccessibleCombo(p);
+  if (strClass == QLatin1String(CUpDown::staticMetaObject.className()))
+    if (auto* p = qobject_cast<CUpDown*>(pObject))
+      return new CAccessibleUpDown(p);
+  return nullptr;
+}
+
+// Tab enters a radio group at its checked button, so a reader says which
+// choice is on; the arrows move within the group.
+class CRadioTabEntry : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+  {
+    if (pEvent->type() == QEvent::FocusIn) {
+      const auto r = static_cast<QFocusEvent*>(pEvent)->reason();
+      auto* pRadio = qobject_cast<QRadioButton*>(pWatched);
+      QAbstractButton* pChecked =
+          pRadio && pRadio->group() ? pRadio->group()->checkedButton() : nullptr;
+      if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && pChecked &&
+          pChecked != pRadio && pChecked->isEnabled() && pChecked->isVisible())
+        pChecked->setFocus(r);
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+  }
+};
+
+// The control whose text a control's accessible name follows.
+constexpr char kNamedBy[] = "ringloxNamedBy";
+
+QString CaptionOf(const QWidget* w)
+{
+  if (auto* p = qobject_cast<const QLabel*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<const QAbstractButton*>(w))
+    return p->text();
+  if (auto* p = qobject_cast<const QGroupBox*>(w))
+    return p->title();
+  return QString();
+}
+
+void NameAfter(QWidget* w, QWidget* pSource)
+{
+  w->setProperty(kNamedBy, QVariant::fromValue(static_cast<QObject*>(pSource)));
+  // A label shows its '&' as such unless it leads to a control.
+  auto* pLabel = qobject_cast<QLabel*>(pSource);
+  const QString strCaption = CaptionOf(pSource);
+  w->setAccessibleName(
+      (pLabel && !pLabel->buddy() ? strCaption : StripMnemonic(strCaption)).trimmed());
+}
+
+// Whose text names control i for a screen reader: captioned controls their
+// own; a field the label that leads to it, else the text or radio button
+// just before it in the template, else the box it sits in.
+QWidget* NameSource(const DlgTemplate& tmpl, const std::vector<QWidget*>& widgets, int i)
+{
+  const DlgControl& c = tmpl.pControls[i];
+  switch (c.kind) {
+    case DLG_STATIC:
+    case DLG_BUTTON:
+    case DLG_CHECKBOX:
+    case DLG_RADIO:
+    case DLG_GROUPBOX:
+      return widgets[i];
+    case DLG_UPDOWN:
+      for (int j = 0; j < tmpl.nControls; ++j) {
+        if (tmpl.pControls[j].nId == c.nBuddy && j != i)
+          return NameSource(tmpl, widgets, j);
+      }
+      return nullptr;
+    default:
+      break;
+  }
+  for (QWidget* w : widgets) {
+    if (auto* p = qobject_cast<QLabel*>(w); p && p->buddy() == widgets[i])
+      return p;
+  }
+  for (int j = i - 1; j >= 0; --j) {
+    const DlgControl& b = tmpl.pControls[j];
+    if (b.kind == DLG_UPDOWN || b.kind == DLG_GROUPBOX)
+      continue;
+    if (b.kind == DLG_STATIC && !CaptionOf(widgets[j]).isEmpty())
+      return widgets[j];
+    if ((b.kind == DLG_RADIO || b.kind == DLG_CHECKBOX) && j == i - 1)
+      return widgets[j];
+    break;
+  }
+  QWidget* pBox = nullptr;
+  for (int j = 0; j < tmpl.nControls; ++j) {
+    if (tmpl.pControls[j].kind == DLG_GROUPBOX &&
+        widgets[j]->geometry().contains(widgets[i]->geometry()) &&
+        (!pBox || pBox->geometry().contains(widgets[j]->geometry())))
+      pBox = widgets[j];
+  }
+  return pBox;
+}
+
 }  // namespace
+
+void SetControlName(QWidget* pControl, const QString& strName)
+{
+  if (!pControl)
+    return;
+  pControl->setProperty(kNamedBy, QVariant());
+  pControl->setAccessibleName(strName);
+}
 
 void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
 {
+  static const bool bFactory = (QAccessible::installFactory(AccessibleFactory), true);
+  Q_UNUSED(bFactory);
   const DialogUnits du = DialogBaseUnits();
   pDialog->setWindowTitle(TemplateText(tmpl.pszTitle));
   pDialog->setFixedSize(du.X(tmpl.cx), du.Y(tmpl.cy));
@@ -247,6 +450,7 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
   widgets.reserve(tmpl.nControls);
   QButtonGroup* pGroup = nullptr;
   int nInGroup = 0;
+  auto* pRadioEntry = new CRadioTabEntry(pDialog);
   for (int i = 0; i < tmpl.nControls; ++i) {
     const DlgControl& c = tmpl.pControls[i];
     QWidget* w = MakeControl(pDialog, c, du);
@@ -262,6 +466,7 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
         nInGroup = 0;
       }
       pGroup->addButton(static_cast<QRadioButton*>(w), nInGroup++);
+      w->installEventFilter(pRadioEntry);
     }
   }
 
@@ -305,6 +510,8 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
   for (int i = 0; i < tmpl.nControls; ++i) {
     if (tmpl.pControls[i].kind == DLG_GROUPBOX)
       widgets[i]->lower();
+    if (QWidget* pSource = NameSource(tmpl, widgets, i))
+      NameAfter(widgets[i], pSource);
   }
 }
 
@@ -357,6 +564,13 @@ void SetDlgItemText(QWidget* pDialog, int nId, const QString& strText)
     p->setEditText(strText);
   else if (auto* p = qobject_cast<QGroupBox*>(w))
     p->setTitle(strText);
+  if (!w)
+    return;
+  // The controls named after this one's text say the new text.
+  for (QWidget* c : pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c->property(kNamedBy).value<QObject*>() == w)
+      NameAfter(c, w);
+  }
 }
 
 void CheckRadioButton(QWidget* pDialog, int nFirst, int nLast, int nCheck)
@@ -403,6 +617,8 @@ CUpDown::CUpDown(QWidget* pParent) : QWidget(pParent)
   m_pDown->setArrowType(Qt::DownArrow);
   m_pUp->setObjectName(QStringLiteral("up"));
   m_pDown->setObjectName(QStringLiteral("down"));
+  m_pUp->setAccessibleName(tr("Up"));
+  m_pDown->setAccessibleName(tr("Down"));
   connect(m_pUp, &QToolButton::clicked, this, [this] { Step(+1); });
   connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }

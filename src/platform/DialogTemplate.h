@@ -31,7 +31,8 @@ DialogUnits DialogBaseUnits(const QFont& font);
 
 // Creates the template's controls as children of pDialog, absolutely placed,
 // in template order (which is the tab order), each named by its numeric id.
-// Sets the title and a fixed client size. Radio buttons are collected into
+// Sets the title and a fixed client size. Every control gets an accessible
+// name from the text that labels it (see SetDlgItemText). Radio buttons are collected into
 // one exclusive QButtonGroup per group, buttons numbered from 0 in template
 // order. Statics with a '&' get the next focusable control as buddy.
 void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl);
@@ -51,7 +52,12 @@ int FreeControlId(const QWidget* pDialog);
 // Text of a control: labels, edits (single and multi-line), buttons, editable
 // combos. SetDlgItemText does nothing for controls without text.
 QString GetDlgItemText(const QWidget* pDialog, int nId);
+// SetDlgItemText also renames the controls named after that text.
 void SetDlgItemText(QWidget* pDialog, int nId, const QString& strText);
+
+// A name of its own for a control no text in the template names well; it no
+// longer follows a label.
+void SetControlName(QWidget* pControl, const QString& strName);
 
 // Radio buttons nFirst..nLast (by id): check nCheck, uncheck the others.
 void CheckRadioButton(QWidget* pDialog, int nFirst, int nLast, int nCheck);

@@ -45,6 +45,32 @@ int CAlarmListModel::columnCount(const QModelIndex& parent) const
   return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
+QString CAlarmListModel::KindText(const CAlarmInfo& item)
+{
+  QString str;
+  switch (item.GetType()) {
+    case TYPE_COUNTDOWN:
+      str = tr("Countdown");
+      break;
+    case TYPE_TIMER:
+      str = tr("Timer");
+      break;
+    case TYPE_RECURRING:
+      str = tr("Recurring alarm");
+      break;
+    case TYPE_REMINDER:
+      str = tr("Reminder");
+      break;
+    case TYPE_NOTE:
+      str = tr("Note");
+      break;
+    default:
+      str = tr("Alarm");
+      break;
+  }
+  return item.IsComplete() ? tr("%1, complete").arg(str) : str;
+}
+
 QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
 {
   const CAlarmInfo* pItem = ItemAt(index.row());
@@ -63,6 +89,13 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
         return CViewFiring::FailedActionIcon();
       return {};
     case Qt::ToolTipRole:
+      if (nColumn == 3 && !pItem->m_strActionError.isEmpty())
+        return pItem->m_strActionError;
+      return {};
+    // What the row's icon and the failure mark show, for a screen reader.
+    case Qt::AccessibleDescriptionRole:
+      if (nColumn == 0)
+        return KindText(*pItem);
       if (nColumn == 3 && !pItem->m_strActionError.isEmpty())
         return pItem->m_strActionError;
       return {};

@@ -29,6 +29,8 @@ class CAlarmListModel : public QAbstractTableModel {
   void RemoveItem(const CAlarmInfo* pItem);
   // Sort order of the columns: Date and Time by alarm time, Description by
   // its bytes; the Action column leaves the order as it is.
+  // The kind of item and whether it is complete, as the row's icon shows it.
+  static QString KindText(const CAlarmInfo& item);
   static int Compare(const CAlarmInfo& a, const CAlarmInfo& b, int nColumn);
   // A stable sort by Compare: rows that compare equal keep their order,
   // and the selection and current row stay with their items.

@@ -61,6 +61,7 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
       m_pTimers(std::make_unique<platform::WindowTimers>([this](unsigned nId) { OnTimer(nId); }))
 {
   setModel(m_pModel);
+  setAccessibleName(tr("Alarms"));
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -162,6 +163,7 @@ void CMainFrame::CreateMenus()
                });
   for (QMenu* pMenu : menuBar()->findChildren<QMenu*>())
     connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+  menuBar()->setAccessibleName(tr("Menu bar"));
 }
 
 void CMainFrame::CreateToolBar()
@@ -194,6 +196,8 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
   QStatusBar* pBar = statusBar();
+  if (auto* pGrip = pBar->findChild<QSizeGrip*>())
+    pGrip->setAccessibleName(tr("Resize"));
   // Hidden until the first calendar sync says how it went.
   auto* pCalendar = new QLabel(pBar);
   pCalendar->setObjectName(QStringLiteral("CalendarStatus"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
@@ -419,6 +420,24 @@ TEST_F(ClockHookTest, DraggingMovesAndSaves)
   QTest::mouseRelease(&wnd, Qt::LeftButton, {}, QPoint(30, 24));
   EXPECT_EQ(wnd.pos(), QPoint(126, 120));
   EXPECT_EQ(platform::GetProfileInt(QStringLiteral("ClockWindow"), QStringLiteral("Top"), -1), 120);
+}
+
+TEST_F(ClockHookTest, IsNamedByItsTitleWithTheShownTimeAsValue)
+{
+  SetClock("ClDateFormat", QString());
+  SetClock("ClTimeFormat", QStringLiteral("h:mm:ss"));
+  testenv::SetNow(kMonday1705 - 7 * 3600 - 5 * 60 - 1);  // 09:59:59
+  CClockWnd& wnd = Start();
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(&wnd);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->role(), QAccessible::Window);
+  EXPECT_EQ(pAcc->text(QAccessible::Name), "Ringlox Pro Clock");
+  EXPECT_EQ(pAcc->text(QAccessible::Value), "9:59:59");
+
+  testenv::AdvanceNow(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.Text() == QStringLiteral("10:00:00"); }, 5000));
+  EXPECT_EQ(pAcc->text(QAccessible::Value), "10:00:00");
+  EXPECT_EQ(pAcc->text(QAccessible::Description), "10:00:00");
 }
 
 }  // namespace

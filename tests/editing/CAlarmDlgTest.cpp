@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,4 +247,21 @@ TEST(CAlarmDlg, NoticeIsADialogWindowThatComesToTheFront)
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(bChecked);
   EXPECT_FALSE(CAlarmDlg::BringOpenNoticeToFront());  // closed: nothing to bring
+}
+
+// (The alert event itself needs a real accessibility bridge: the AT-SPI
+// test on a display sees it.)
+TEST(CAlarmDlg, IsAnAlertToAssistiveTechnology)
+{
+  CAlarmDlg dlg(nullptr, 1);
+  dlg.m_strTimeDate = "10:15 Friday, 18 December 2026";
+  dlg.m_strDescription = "Call Anna";
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(&dlg);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->role(), QAccessible::AlertMessage);
+  dlg.show();
+  EXPECT_EQ(pAcc->text(QAccessible::Name), "Alarm");
+  // The text field is named for what it holds, not after the time above it.
+  EXPECT_EQ(dlg.GetDlgItem(IDC_ALARM_DESCRIPTION)->accessibleName(), "Description");
+  EXPECT_EQ(dlg.GetDlgItem(IDC_ALARM_AMOUNT)->accessibleName(), "Remind me again in:");
 }

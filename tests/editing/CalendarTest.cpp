@@ -3,6 +3,7 @@
 // build tree's test-artifacts folder.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -631,3 +632,32 @@ TEST_F(DropDownTest, DateFieldReformatsWhenItLosesTheFocus)
 }
 
 }  // namespace
+
+// A reader hears the calendar's arrows by what they do and the grid's value
+// as the day the highlight is on, or the month without one.
+TEST_F(DropDownTest, ArrowsAreNamedAndTheGridsValueIsTheHighlightedDay)
+{
+  const char* kArrows[] = {"Previous year", "Previous month", "Next month", "Next year"};
+  for (int nId = 101; nId <= 104; ++nId)
+    EXPECT_EQ(m_cal.GetNavButton(nId)->accessibleName(), kArrows[nId - 101]);
+  Drop(QStringLiteral("2/10/2026"));
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(&m_cal);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->text(QAccessible::Name), "Calendar");
+  EXPECT_EQ(pAcc->text(QAccessible::Value), Date(2, 10, 2026).Format(DATE_SHORT_YYYY));
+  QTest::keyClick(&m_cal, Qt::Key_Right);
+  EXPECT_EQ(pAcc->text(QAccessible::Value), Date(2, 11, 2026).Format(DATE_SHORT_YYYY));
+  EXPECT_EQ(m_pButton->accessibleName(), "Calendar");
+}
+
+TEST_F(CalendarTest, WithoutAHighlightTheGridsValueIsTheMonth)
+{
+  QWidget owner;
+  CCalendarWnd cal;
+  ASSERT_TRUE(cal.Create(&owner, true));
+  const QPoint pos(0, 0);
+  cal.Show(nullptr, DATE_LONG, &pos);
+  cal.SetMonthYear(2, 2026);  // today not in view: no highlight
+  ASSERT_TRUE(cal.GetFocusRect().isNull());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&cal)->text(QAccessible::Value), "February 2026");
+}

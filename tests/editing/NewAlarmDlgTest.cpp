@@ -23,6 +23,7 @@
 #include "TestEnv.h"
 #include "actions/CDlgAction.h"
 #include "editing/AlarmDialogMapping.h"
+#include "editing/CBuddyButton.h"
 #include "editing/CCountDownDlg.h"
 #include "editing/CModifyTimerDlg.h"
 #include "editing/CNewAlarmDlg.h"
@@ -833,3 +834,30 @@ TEST_F(AlarmDlgTest, ModifyTimerShowsSecondsAndDoesNotCheckAgainstNow)
 }
 
 }  // namespace
+
+// Where the neighbouring text would mislead (it changes with the rule, or is
+// the box's title), the controls have names of their own; each date field's
+// calendar button names its field.
+TEST(AlarmDlgNames, ControlsWithoutATrueLabelHaveNamesOfTheirOwn)
+{
+  CNewAlarmDlg dlg;
+  dlg.show();
+  const struct {
+    int nId;
+    const char* pszName;
+  } kNames[] = {
+      {IDC_NA_DATE, "Date:"},
+      {IDC_NA_SIMPLEUNITS, "Units"},
+      {IDC_NA_MONTH, "Month"},
+      {IDC_NA_ORDINAL, "Week of the month"},
+      {IDC_NA_WEEKDAY, "Day of the week"},
+      {IDC_NA_DAY, "Day of the month"},
+      {IDC_NA_EVERYSPIN, "Every:"},
+  };
+  for (const auto& c : kNames)
+    EXPECT_EQ(dlg.GetDlgItem(c.nId)->accessibleName(), c.pszName) << c.nId;
+  QStringList buttons;
+  for (CBuddyButton* p : dlg.findChildren<CBuddyButton*>()) buttons << p->accessibleName();
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Calendar for Date", "Calendar for End"}));
+}

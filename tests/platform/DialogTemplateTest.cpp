@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/DialogTemplate.h"
 
@@ -241,4 +243,120 @@ TEST(DialogTemplate, FreeControlIdsComeFromTheTopDownSkippingNestedOnes)
   for (int nId = 28669; nId >= 28160; --nId)
     (new QWidget(&dlg))->setObjectName(QString::number(nId));
   EXPECT_EQ(FreeControlId(&dlg), 28160);  // none left: the bottom of the range
+}
+
+TEST(DialogTemplate, EveryControlIsNamedByTheTextThatLabelsIt)
+{
+  Built b;
+  const struct {
+    int nId;
+    const char* pszName;
+  } kCases[] = {
+      {100, "Name:"},  // a label says its text without the mnemonic
+      {101, "Name:"},  // an edit its label's
+      {103, "Two"},    // buttons their captions
+      {104, "Three"},
+      {106, "Four"},  // a field just after a radio button, that button's
+      {107, "Four"},  // arrows their edit's
+      {109, "Check"},
+      {110, "Check"},
+      {112, "Group"},  // a field with nothing before it, its box's title
+      {DLG_IDCANCEL, "Cancel"},
+      {113, "Tail & x"},  // "&&" is a literal ampersand
+  };
+  for (const auto& c : kCases) {
+    QWidget* w = GetDlgItem(&b.dlg, c.nId);
+    ASSERT_NE(w, nullptr) << c.nId;
+    EXPECT_EQ(w->accessibleName(), c.pszName) << c.nId;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), c.pszName)
+        << c.nId;
+  }
+  // The arrows' own buttons are named too.
+  for (QWidget* pArrow : GetDlgItem(&b.dlg, 107)->findChildren<QToolButton*>())
+    EXPECT_FALSE(pArrow->accessibleName().isEmpty()) << pArrow->objectName().toStdString();
+}
+
+TEST(DialogTemplate, NamesFollowTheLabelsNewTextUnlessTheControlHasItsOwn)
+{
+  Built b;
+  SetDlgItemText(&b.dlg, 100, QStringLiteral("&Title:"));
+  EXPECT_EQ(GetDlgItem(&b.dlg, 101)->accessibleName(), "Title:");
+  EXPECT_EQ(GetDlgItem(&b.dlg, 100)->accessibleName(), "Title:");
+  SetDlgItemText(&b.dlg, DLG_IDOK, QStringLiteral("&Save"));
+  EXPECT_EQ(GetDlgItem(&b.dlg, DLG_IDOK)->accessibleName(), "Save");
+
+  SetControlName(GetDlgItem(&b.dlg, 101), QStringLiteral("Person"));
+  SetDlgItemText(&b.dlg, 100, QStringLiteral("&Name:"));
+  EXPECT_EQ(GetDlgItem(&b.dlg, 101)->accessibleName(), "Person");
+}
+
+TEST(DialogTemplate, AComboSaysItsNameAndGivesItsItemAsValue)
+{
+  Built b;
+  auto* pCombo = GetDlgItemAs<QComboBox>(&b.dlg, 108);
+  ASSERT_NE(pCombo, nullptr);
+  pCombo->addItems({QStringLiteral("minutes"), QStringLiteral("hours")});
+  pCombo->setCurrentIndex(1);
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(pCombo);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->role(), QAccessible::ComboBox);
+  // Nothing in the fixture labels it: it is read as its item, as Qt would.
+  EXPECT_EQ(pAcc->text(QAccessible::Name), "hours");
+  SetControlName(pCombo, QStringLiteral("Units"));
+  EXPECT_EQ(pAcc->text(QAccessible::Name), "Units");
+  EXPECT_EQ(pAcc->text(QAccessible::Value), "hours");
+  EXPECT_TRUE(pAcc->state().expandable);
+  EXPECT_FALSE(pAcc->state().expanded);
+  EXPECT_FALSE(pAcc->state().editable);
+  // Its drop-down list is its child, so a reader can walk the items.
+  ASSERT_GE(pAcc->childCount(), 1);
+  EXPECT_EQ(pAcc->child(0)->object(), pCombo->view());
+  EXPECT_EQ(pAcc->indexOfChild(pAcc->child(0)), 0);
+}
+
+TEST(DialogTemplate, UpDownReadsAsASpinButtonOverItsEditsNumber)
+{
+  Built b;
+  auto* pUpDown = GetDlgItemAs<CUpDown>(&b.dlg, 107);
+  ASSERT_NE(pUpDown, nullptr);
+  pUpDown->SetRange(1, 99);
+  pUpDown->SetPos(5);
+  QAccessibleInterface* pAcc = QAccessible::queryAccessibleInterface(pUpDown);
+  ASSERT_NE(pAcc, nullptr);
+  EXPECT_EQ(pAcc->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* pValue = pAcc->valueInterface();
+  ASSERT_NE(pValue, nullptr);
+  EXPECT_EQ(pValue->currentValue().toInt(), 5);
+  EXPECT_EQ(pValue->minimumValue().toInt(), 1);
+  EXPECT_EQ(pValue->maximumValue().toInt(), 99);
+  // Typed into the edit, the number is what the reader hears.
+  GetDlgItemAs<QLineEdit>(&b.dlg, 106)->setText(QStringLiteral("42"));
+  EXPECT_EQ(pAcc->text(QAccessible::Value), "42");
+  pValue->setCurrentValue(150);
+  EXPECT_EQ(GetDlgItemText(&b.dlg, 106), "99");
+}
+
+// A radio group is one Tab stop, entered at its checked button whichever way
+// Tab comes in; the arrows still move (and check) within it.
+TEST(DialogTemplate, TabEntersARadioGroupAtItsCheckedButton)
+{
+  Built b;
+  b.dlg.show();
+  b.dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b.dlg));
+  CheckRadioButton(&b.dlg, 102, 103, 103);
+  GetDlgItem(&b.dlg, 101)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 102));
+  EXPECT_EQ(GetCheckedRadioButton(&b.dlg, 102, 103), 102);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
+  EXPECT_EQ(GetCheckedRadioButton(&b.dlg, 102, 103), 103);
+  // Back into the group from the control after it.
+  CheckRadioButton(&b.dlg, 104, 105, 104);
+  GetDlgItem(&b.dlg, 104)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&b.dlg, 103));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -41,6 +43,7 @@
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
 #include "schedule/IViewFrame.h"
+#include "schedule/MenuBuilder.h"
 #include "schedule/TaskbarCommands.h"
 
 namespace {
@@ -1049,3 +1052,77 @@ TEST_F(ViewCommands, ArrowKeysAndClicksKeepTheTimerButtonWithTheSelection)
 }
 
 }  // namespace
+
+// A screen reader walks the list as a table: named, with the column titles
+// as headers, the shown texts as cells and the row icon's meaning in words.
+TEST_F(ViewCommands, TheListReadsAsATableWithHeadersCellsAndTheKindOfEachRow)
+{
+  CAlarmInfo* pDone = doc.AddAlarm(Item(TYPE_NOTE, kNow - kHour, "Buy milk"));
+  pDone->SetComplete(true);
+  CAlarmInfo* pRecurring = doc.AddAlarm(Item(TYPE_RECURRING, kNow + kHour, "Standup"));
+  pView->FillList(nullptr, 8);
+  ASSERT_EQ(pView->ShownItems(), (QList<CAlarmInfo*>{pDone, pRecurring}));
+
+  QAccessibleInterface* pList = QAccessible::queryAccessibleInterface(pView);
+  ASSERT_NE(pList, nullptr);
+  EXPECT_EQ(pList->text(QAccessible::Name), "Alarms");
+  QAccessibleTableInterface* pTable = pList->tableInterface();
+  ASSERT_NE(pTable, nullptr);
+  ASSERT_EQ(pTable->columnCount(), 4);
+  ASSERT_EQ(pTable->rowCount(), 2);
+  const char* kHeaders[] = {"Date", "Time", "Description", "Action"};
+  for (int nColumn = 0; nColumn < 4; ++nColumn) {
+    QAccessibleInterface* pCell = pTable->cellAt(1, nColumn);
+    ASSERT_NE(pCell, nullptr) << nColumn;
+    EXPECT_EQ(pCell->text(QAccessible::Name), Text(pRecurring, nColumn)) << nColumn;
+    const QList<QAccessibleInterface*> headers = pCell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1) << nColumn;
+    EXPECT_EQ(headers[0]->text(QAccessible::Name), kHeaders[nColumn]);
+  }
+  EXPECT_EQ(pTable->cellAt(1, 2)->text(QAccessible::Name), "Standup");
+  EXPECT_EQ(pTable->cellAt(0, 0)->text(QAccessible::Description), "Note, complete");
+  EXPECT_EQ(pTable->cellAt(1, 0)->text(QAccessible::Description), "Recurring alarm");
+}
+
+// A menu item reads as its words, with the shortcut its text shows after a
+// tab as its key binding; an item without one is left to Qt.
+TEST(MenuAccessibility, AnItemsShortcutIsItsKeyBindingNotPartOfItsName)
+{
+  const MenuDef kEntries[] = {
+      {MENU_POPUP, 0, "&Edit"},           {MENU_ITEM, 1, "&Copy\tCtrl+C"},
+      {MENU_ITEM, 2, "Find &Next\tF3"},   {MENU_ITEM, 3, "Mark Complete"},
+      {MENU_ITEM, 4, "Tom && Jerry\tF9"}, {MENU_END, 0, nullptr},
+  };
+  QMenuBar bar;
+  QList<QAction*> actions;
+  BuildMenuBar(bar, MenuResource{kEntries, std::size(kEntries)},
+               [&](unsigned, const QString& strText) {
+                 actions << new QAction(strText, &bar);
+                 return actions.back();
+               });
+  ASSERT_EQ(actions.size(), 4);
+  const struct {
+    const char* pszName;
+    const char* pszKey;
+  } kExpected[] = {
+      {"Copy", "Ctrl+C"}, {"Find Next", "F3"}, {"Mark Complete", ""}, {"Tom & Jerry", "F9"}};
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleInterface* pItem = QAccessible::queryAccessibleInterface(actions[i]);
+    if (!pItem) {  // Qt's own item, made by its menu
+      QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(bar.actions()[0]->menu());
+      ASSERT_NE(pMenu, nullptr);
+      pItem = pMenu->child(i);
+    }
+    ASSERT_NE(pItem, nullptr) << i;
+    EXPECT_EQ(pItem->role(), QAccessible::MenuItem) << i;
+    EXPECT_EQ(pItem->text(QAccessible::Name), kExpected[i].pszName) << i;
+    if (*kExpected[i].pszKey) {
+      EXPECT_EQ(pItem->text(QAccessible::Accelerator), kExpected[i].pszKey) << i;
+      ASSERT_NE(pItem->actionInterface(), nullptr);
+      EXPECT_EQ(
+          pItem->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+          QStringList{kExpected[i].pszKey});
+      EXPECT_EQ(pItem->parent()->object(), bar.actions()[0]->menu()) << i;
+    }
+  }
+}
