@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "platform/Profile.h"
 #include "platform/SoundPlayer.h"
 #include "platform/StopRequest.h"
+#include "platform/Translations.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
@@ -363,6 +365,7 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   // The windows need a GUI application.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return false;
+  platform::InstallTranslations();
   // Before any window: every top-level window takes this icon, and the
   // desktop matches the windows to the installed ringlox.desktop.
   InitIconResources();
@@ -407,7 +410,8 @@ void CRingloxApp::ChooseAlarmFile(const QString& strNamed)
       return;
     }
     platform::AfxMessageBox(
-        QStringLiteral("Unable to read the alarm file %1.").arg(QDir::toNativeSeparators(strNamed)),
+        QCoreApplication::translate("CRingloxApp", "Unable to read the alarm file %1.")
+            .arg(QDir::toNativeSeparators(strNamed)),
         platform::MB_OK | platform::MB_ICONEXCLAMATION);
     m_pDoc->OnNewDocument();
   }
@@ -443,9 +447,10 @@ bool CRingloxApp::OpenDocumentFile(const QString& strPath)
     strKept = strPath + QStringLiteral(".damaged%1").arg(i);
   const bool bKept = QFile::rename(strPath, strKept);
   platform::AfxMessageBox(
-      bKept ? QStringLiteral("Unable to read the alarm file %1. It was kept as %2.")
+      bKept ? QCoreApplication::translate("CRingloxApp",
+                                          "Unable to read the alarm file %1. It was kept as %2.")
                   .arg(QDir::toNativeSeparators(strPath), QDir::toNativeSeparators(strKept))
-            : QStringLiteral("Unable to read the alarm file %1.")
+            : QCoreApplication::translate("CRingloxApp", "Unable to read the alarm file %1.")
                   .arg(QDir::toNativeSeparators(strPath)),
       platform::MB_OK | platform::MB_ICONEXCLAMATION);
   return false;
@@ -495,7 +500,9 @@ bool CRingloxApp::ImportPreviousVersion(const QString& strNewPath)
     return false;
   QDir().mkpath(QFileInfo(strNewPath).absolutePath());
   if (!QFile::copy(strOld, strNewPath)) {
-    platform::AfxMessageBox(QStringLiteral("Unable to copy file, import failed."), platform::MB_OK);
+    platform::AfxMessageBox(
+        QCoreApplication::translate("CRingloxApp", "Unable to copy file, import failed."),
+        platform::MB_OK);
     return false;
   }
   return OpenDocumentFile(strNewPath);
@@ -571,15 +578,17 @@ void CRingloxApp::ReportSoundFailure()
     return;
   m_bSoundFailureShown = true;
   platform::AfxMessageBox(
-      QStringLiteral("Unable to play sound specified for Alarm. Check to insure the sound chosen "
-                     "for your alarms in Control Panel/Sounds is valid."),
+      QCoreApplication::translate(
+          "CRingloxApp",
+          "Unable to play sound specified for Alarm. Check to insure the sound chosen "
+          "for your alarms in Control Panel/Sounds is valid."),
       platform::MB_OK);
 }
 
 QString CRingloxApp::ChooseFile(int nType)
 {
   platform::OpenFileRequest request;
-  request.strTitle = QStringLiteral("Choose File");
+  request.strTitle = QCoreApplication::translate("CRingloxApp", "Choose File");
   request.strDefaultExt = QStringLiteral("*.*");
   request.strFilter = QString::fromLatin1(nType == 2   ? kMediaFilter
                                           : nType == 4 ? kProgramFilter

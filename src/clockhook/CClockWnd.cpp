@@ -1,6 +1,7 @@
 #include "clockhook/CClockWnd.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ CClockWnd::CClockWnd(QObject* pReceiver)
       m_pReceiver(pReceiver)
 {
   setObjectName(QStringLiteral("RingloxClock"));
-  setWindowTitle(QStringLiteral("Ringlox Pro Clock"));
+  setWindowTitle(QCoreApplication::translate("CClockWnd", "Ringlox Pro Clock"));
   setWindowIcon(LoadIconResource(IDI_CLOCK_SYNC));
   // The background is painted only when the look asks for one.
   setAttribute(Qt::WA_TranslucentBackground);

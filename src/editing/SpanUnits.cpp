@@ -1,13 +1,15 @@
 #include "editing/SpanUnits.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 void FillSpanUnits(QComboBox* pCombo, int nSelected)
 {
   if (!pCombo)
     return;
   pCombo->clear();
-  pCombo->addItems(
-      {QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("days(s)")});
+  pCombo->addItems({QCoreApplication::translate("SpanUnits", "minute(s)"),
+                    QCoreApplication::translate("SpanUnits", "hour(s)"),
+                    QCoreApplication::translate("SpanUnits", "days(s)")});
   pCombo->setCurrentIndex(nSelected >= 0 && nSelected < pCombo->count() ? nSelected : -1);
 }
