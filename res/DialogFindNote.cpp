@@ -2,9 +2,9 @@
 
 namespace {
 const DlgControl kFindControls[] = {
-    {IDC_STATIC, DLG_STATIC, QT_TRANSLATE_NOOP("Dialog_Find", "Fi&nd what:"), 7, 9, 40, 9, 0, 0},
-    {IDC_FIND_TEXT, DLG_EDIT, nullptr, 50, 7, 130, 13, DLGS_BORDER, 0},
-    {IDC_FIND_MATCHCASE, DLG_CHECKBOX, QT_TRANSLATE_NOOP("Dialog_Find", "Match &case"), 7, 27, 70,
+    {IDC_STATIC, DLG_STATIC, QT_TRANSLATE_NOOP("Dialog_Find", "Fi&nd what:"), 7, 9, 47, 9, 0, 0},
+    {IDC_FIND_TEXT, DLG_EDIT, nullptr, 55, 7, 125, 13, DLGS_BORDER, 0},
+    {IDC_FIND_MATCHCASE, DLG_CHECKBOX, QT_TRANSLATE_NOOP("Dialog_Find", "Match &case"), 7, 27, 125,
      10, 0, 0},
     // Carried through for the caller; never shown.
     {IDC_FIND_HIDDEN, DLG_CHECKBOX, QT_TRANSLATE_NOOP("Dialog_Find", "&Include hidden items"), 7,

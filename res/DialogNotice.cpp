@@ -13,7 +13,7 @@ const DlgControl kAlarmControls[] = {
      IDC_ALARM_AMOUNT},
     {IDC_ALARM_UNITS, DLG_COMBO_LIST, nullptr, 121, 77, 51, 53, 0, 0},
     {IDC_ALARM_REPLAY, DLG_CHECKBOX, QT_TRANSLATE_NOOP("Dialog_Notice", "Replay actions"), 19, 90,
-     63, 10, 0, 0},
+     90, 10, 0, 0},
     {IDC_ALARM_NOREMIND, DLG_RADIO, QT_TRANSLATE_NOOP("Dialog_Notice", "D&on't remind me again."),
      7, 106, 95, 11, 0, 0},
     {DLG_IDOK, DLG_BUTTON, QT_TRANSLATE_NOOP("Dialog_Notice", "OK"), 64, 122, 50, 14,

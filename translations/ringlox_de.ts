@@ -223,11 +223,27 @@ kein Programm zugeordnet.</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
-        <translation>Wiederh&amp;olung &gt;&gt;</translation>
+        <translation>&amp;Serie &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Recurring</source>
-        <translation>&lt;&lt; Wiederh&amp;olung</translation>
+        <translation>&lt;&lt; &amp;Serie</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1066,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+        <translation>&amp;Groß/klein beachten</translation>
     </message>
     <message>
         <source>&amp;Include hidden items</source>
@@ -1128,11 +1144,11 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Re&amp;curring Description:</source>
-        <translation>Beschreibung der &amp;Serie:</translation>
+        <translation>Beschreibung der Se&amp;rie:</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
-        <translation>Wiederh&amp;olung &gt;&gt;</translation>
+        <translation>&amp;Serie &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;End:</source>
@@ -1152,15 +1168,15 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Wöchentlich</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Monatlich</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation>Jährlich</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Every:</source>
@@ -1401,7 +1417,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>minutes (0: only Sync Calendar Now)</source>
-        <translation>Minuten (0: nur „Kalender jetzt abgleichen“)</translation>
+        <translation>Minuten (0: nur auf Befehl)</translation>
     </message>
     <message>
         <source>The list syncs with the calendar at the address, or the first one the server keeps for the user.</source>
@@ -1444,7 +1460,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Extra &amp;Width:</source>
-        <translation>Zusätzliche &amp;Breite:</translation>
+        <translation>Extra-&amp;Breite:</translation>
     </message>
     <message>
         <source>&amp;Vertical Nudge:</source>
@@ -1452,7 +1468,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Extra &amp;Height:</source>
-        <translation>Zusätzliche &amp;Höhe:</translation>
+        <translation>Extra-&amp;Höhe:</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1486,11 +1502,11 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Auto mi&amp;nimize after alarm</source>
-        <translation>Nach Alarm auto&amp;matisch minimieren</translation>
+        <translation>Nach Alarm &amp;minimieren</translation>
     </message>
     <message>
         <source>Auto &amp;delete past alarms</source>
-        <translation>Vergangene Alarme automatisch &amp;löschen</translation>
+        <translation>Erledigte Alarme &amp;löschen</translation>
     </message>
     <message>
         <source>Cycle &amp;alarm sound</source>
@@ -1538,7 +1554,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Desktop no&amp;tifications</source>
-        <translation>Desktop-&amp;Benachrichtigungen</translation>
+        <translation>&amp;Benachrichtigungen</translation>
     </message>
     <message>
         <source>Start Ringlox Pro when I log in</source>
@@ -1562,7 +1578,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>User na&amp;me:</source>
-        <translation>Benutzer&amp;name:</translation>
+        <translation>Be&amp;nutzer:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>

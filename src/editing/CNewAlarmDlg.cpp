@@ -31,16 +31,16 @@ const RuleLook& RuleOf(int nRule)
 {
   static const RuleLook kRules[] = {
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_SIMPLEUNITS},
-       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Simple")},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Simple")},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_MON, IDC_NA_TUE, IDC_NA_WED,
         IDC_NA_THU, IDC_NA_FRI, IDC_NA_SAT, IDC_NA_SUN},
-       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Weekly")},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Weekly")},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_DAYFORM, IDC_NA_DAY,
         IDC_NA_DAYSPIN, IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Monthly")},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Monthly")},
       {{IDC_NA_MONTH, IDC_NA_ONLABEL, IDC_NA_DAYFORM, IDC_NA_DAY, IDC_NA_DAYSPIN,
         IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Yearly")},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Yearly")},
   };
   return kRules[nRule];
 }
@@ -220,8 +220,9 @@ void CNewAlarmDlg::ShowRule(int nRule, bool bShow)
   ShowItems(look.ids, bShow);
   if (!bShow)
     return;
+  // The frame says the rule in full; its radio button may say it shorter.
   SetDlgItemText(this, IDC_NA_RULEGROUP,
-                 QCoreApplication::translate("Dialog_NewAlarm", look.pszTitle));
+                 QCoreApplication::translate("CNewAlarmDlg", look.pszTitle));
   SetDlgItemText(this, IDC_NA_UNITLABEL,
                  nRule == RULE_WEEKLY ? QCoreApplication::translate("CNewAlarmDlg", "week(s) on")
                                       : QCoreApplication::translate("CNewAlarmDlg", "month(s) on"));

@@ -356,7 +356,7 @@ const Expected& ExpectedFor(const QString& strLang)
                            "Nouvelle alarme",
                            "&Date\u00a0:",
                            "Annuler",
-                           "Me le &rappeler dans\u00a0:",
+                           "&Rappeler dans\u00a0:",
                            "heure(s)",
                            {"Général", "Date", "Heure", "Horloge", "Calendrier"},
                            "Appli&quer"};
