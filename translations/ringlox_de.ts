@@ -1640,6 +1640,13 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>Ringlox Pro Help</source>
+        <translation>Ringlox-Pro-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>HelpTopics</name>
     <message>
         <source>Unable to find the help page.</source>

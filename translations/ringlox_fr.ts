@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Sorry, unable to copy the date to the Clipboard. I can&apos;t get it open.</source>
-        <translation>Désolé, impossible de copier la date dans le presse-papiers : il ne s&apos;ouvre pas.</translation>
+        <translation>Désolé, impossible de copier la date dans le presse-papiers&#xa0;: il ne s&apos;ouvre pas.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -86,7 +86,7 @@
         <source>You have not selected any action for this alarm.<byte value="xd"/>
 Continue with no action?</source>
         <translation>Vous n&apos;avez choisi aucune action pour cette alarme.<byte value="xd"/>
-Continuer sans action ?</translation>
+Continuer sans action&#xa0;?</translation>
     </message>
     <message>
         <source>Action Required</source>
@@ -135,7 +135,7 @@ incomplète ou non valide.</translation>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
         <translation>La transaction DDE n&apos;a pas pu
-être terminée : la demande a expiré.</translation>
+être terminée&#xa0;: la demande a expiré.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
@@ -167,7 +167,7 @@ with the given filename extension.</source>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation>Impossible d&apos;ouvrir le lien :
+        <translation>Impossible d&apos;ouvrir le lien&#xa0;:
 
 </translation>
     </message>
@@ -192,7 +192,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Alarms will NOT be displayed if you exit. Are you sure you want to exit?</source>
-        <translation>Si vous quittez, les alarmes NE seront PLUS affichées. Voulez-vous vraiment quitter ?</translation>
+        <translation>Si vous quittez, les alarmes NE seront PLUS affichées. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -266,7 +266,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>kept in the keyring; type to change</source>
-        <translation>dans le trousseau ; tapez pour changer</translation>
+        <translation>dans le trousseau&#xa0;; tapez pour changer</translation>
     </message>
     <message>
         <source>OK</source>
@@ -316,14 +316,14 @@ with the given filename extension.</source>
     <name>CRingloxDoc</name>
     <message>
         <source>Unable to save data!</source>
-        <translation>Impossible d&apos;enregistrer les données !</translation>
+        <translation>Impossible d&apos;enregistrer les données&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>CRingloxView</name>
     <message>
         <source>There are %1 alarms due. Display alarms?</source>
-        <translation>%1 alarmes sont échues. Les afficher ?</translation>
+        <translation>%1 alarmes sont échues. Les afficher&#xa0;?</translation>
     </message>
     <message>
         <source>Alarms Due</source>
@@ -331,7 +331,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unable to initialize timers - no alarms will sound!</source>
-        <translation>Impossible de démarrer les minuteries : aucune alarme ne sonnera !</translation>
+        <translation>Impossible de démarrer les minuteries&#xa0;: aucune alarme ne sonnera&#xa0;!</translation>
     </message>
     <message>
         <source>Fatal Error</source>
@@ -342,7 +342,7 @@ with the given filename extension.</source>
     <name>CScheduler</name>
     <message>
         <source>There are %1 alarms due. Display alarms?</source>
-        <translation>%1 alarmes sont échues. Les afficher ?</translation>
+        <translation>%1 alarmes sont échues. Les afficher&#xa0;?</translation>
     </message>
     <message>
         <source>Alarms Due</source>
@@ -370,11 +370,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unable to re-scheudle alarm!</source>
-        <translation>Impossible de reprogrammer l&apos;alarme !</translation>
+        <translation>Impossible de reprogrammer l&apos;alarme&#xa0;!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>In Sync</source>
@@ -382,7 +382,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Alarm Going OFF!</source>
-        <translation>Alarme en cours !</translation>
+        <translation>Alarme en cours&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Timers are not exported: iCalendar has no stopwatch. There is nothing else to export.</source>
-        <translation>Les chronomètres ne sont pas exportés : iCalendar n&apos;en connaît pas. Il n&apos;y a rien d&apos;autre à exporter.</translation>
+        <translation>Les chronomètres ne sont pas exportés&#xa0;: iCalendar n&apos;en connaît pas. Il n&apos;y a rien d&apos;autre à exporter.</translation>
     </message>
     <message>
         <source>There are no items to export.</source>
@@ -417,7 +417,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source> %1 not exported: timers have no form in iCalendar.</source>
-        <translation> %1 non exporté(s) : les chronomètres n&apos;ont pas de forme dans iCalendar.</translation>
+        <translation> %1 non exporté(s)&#xa0;: les chronomètres n&apos;ont pas de forme dans iCalendar.</translation>
     </message>
     <message>
         <source>
@@ -426,7 +426,7 @@ Written in the nearest form iCalendar has:
 </source>
         <translation>
 
-Écrit sous la forme la plus proche qu&apos;offre iCalendar :
+Écrit sous la forme la plus proche qu&apos;offre iCalendar&#xa0;:
 </translation>
     </message>
     <message>
@@ -448,11 +448,11 @@ Written in the nearest form iCalendar has:
     </message>
     <message>
         <source>Unable to scheudle alarm!</source>
-        <translation>Impossible de programmer l&apos;alarme !</translation>
+        <translation>Impossible de programmer l&apos;alarme&#xa0;!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>TEST - Changes have no effect</source>
@@ -464,11 +464,11 @@ Written in the nearest form iCalendar has:
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete these %1 items?</source>
-        <translation>Voulez-vous vraiment supprimer ces %1 éléments ?</translation>
+        <translation>Voulez-vous vraiment supprimer ces %1 éléments&#xa0;?</translation>
     </message>
     <message>
         <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
@@ -480,11 +480,11 @@ Written in the nearest form iCalendar has:
 Delete this alarm?</source>
         <translation>L&apos;alarme de %1 est récurrente. La supprimer enlève aussi toutes les suivantes.
 
-Supprimer cette alarme ?</translation>
+Supprimer cette alarme&#xa0;?</translation>
     </message>
     <message>
         <source>Sorry, unable to copy this alarm to the Clipboard. I can&apos;t get it open.</source>
-        <translation>Désolé, impossible de copier cette alarme dans le presse-papiers : il ne s&apos;ouvre pas.</translation>
+        <translation>Désolé, impossible de copier cette alarme dans le presse-papiers&#xa0;: il ne s&apos;ouvre pas.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -496,7 +496,7 @@ Supprimer cette alarme ?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; not found.</source>
-        <translation>« %1 » introuvable.</translation>
+        <translation>«&#xa0;%1&#xa0;» introuvable.</translation>
     </message>
     <message>
         <source>Not Found</source>
@@ -504,7 +504,7 @@ Supprimer cette alarme ?</translation>
     </message>
     <message>
         <source>No Time Server selected. Would you like to do this now?</source>
-        <translation>Aucun serveur de temps n&apos;est choisi. Voulez-vous le faire maintenant ?</translation>
+        <translation>Aucun serveur de temps n&apos;est choisi. Voulez-vous le faire maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Invalid Time Server</source>
@@ -512,7 +512,7 @@ Supprimer cette alarme ?</translation>
     </message>
     <message>
         <source>Unable to Sync Clock - not connected</source>
-        <translation>Impossible de synchroniser l&apos;horloge : pas de connexion</translation>
+        <translation>Impossible de synchroniser l&apos;horloge&#xa0;: pas de connexion</translation>
     </message>
     <message>
         <source>*Occurred* </source>
@@ -531,44 +531,44 @@ Supprimer cette alarme ?</translation>
     </message>
     <message>
         <source>No calendar server is set. Give its address on the Calendar page of the Options.</source>
-        <translation>Aucun serveur de calendrier n&apos;est défini. Indiquez son adresse à la page « Calendrier » des options.</translation>
+        <translation>Aucun serveur de calendrier n&apos;est défini. Indiquez son adresse à la page «&#xa0;Calendrier&#xa0;» des options.</translation>
     </message>
     <message>
         <source>Calendar: syncing...</source>
-        <translation>Calendrier : synchronisation...</translation>
+        <translation>Calendrier&#xa0;: synchronisation...</translation>
     </message>
     <message>
         <source>No password for %1 is stored; type it on the Calendar page of the Options.</source>
-        <translation>Aucun mot de passe n&apos;est enregistré pour %1 ; saisissez-le à la page « Calendrier » des options.</translation>
+        <translation>Aucun mot de passe n&apos;est enregistré pour %1&#xa0;; saisissez-le à la page «&#xa0;Calendrier&#xa0;» des options.</translation>
     </message>
     <message>
         <source>The keyring gave no password (%1); type it on the Calendar page of the Options.</source>
-        <translation>Le trousseau n&apos;a fourni aucun mot de passe (%1) ; saisissez-le à la page « Calendrier » des options.</translation>
+        <translation>Le trousseau n&apos;a fourni aucun mot de passe (%1)&#xa0;; saisissez-le à la page «&#xa0;Calendrier&#xa0;» des options.</translation>
     </message>
     <message>
         <source>Calendar not synced: no password.</source>
-        <translation>Calendrier non synchronisé : pas de mot de passe.</translation>
+        <translation>Calendrier non synchronisé&#xa0;: pas de mot de passe.</translation>
     </message>
     <message>
         <source>Calendar not synced: another list was opened.</source>
-        <translation>Calendrier non synchronisé : une autre liste a été ouverte.</translation>
+        <translation>Calendrier non synchronisé&#xa0;: une autre liste a été ouverte.</translation>
     </message>
     <message>
         <source>Calendar not synced, the changes wait for the next sync: </source>
-        <translation>Calendrier non synchronisé, les modifications attendent la prochaine synchronisation : </translation>
+        <translation>Calendrier non synchronisé, les modifications attendent la prochaine synchronisation&#xa0;: </translation>
     </message>
     <message>
         <source>The calendar sync did not complete. Nothing is lost: what was not sent goes out with the next sync.
 
 </source>
-        <translation>La synchronisation du calendrier n&apos;a pas abouti. Rien n&apos;est perdu : ce qui n&apos;a pas été envoyé partira à la prochaine synchronisation.
+        <translation>La synchronisation du calendrier n&apos;a pas abouti. Rien n&apos;est perdu&#xa0;: ce qui n&apos;a pas été envoyé partira à la prochaine synchronisation.
 
 </translation>
     </message>
     <message>
         <source>Changed both here and on the calendar server, so both versions are kept; the server&apos;s is named &quot;(server copy)&quot;:
 </source>
-        <translation>Modifié ici et sur le serveur de calendrier : les deux versions sont conservées ; celle du serveur s&apos;appelle &quot;(server copy)&quot; :
+        <translation>Modifié ici et sur le serveur de calendrier&#xa0;: les deux versions sont conservées&#xa0;; celle du serveur s&apos;appelle &quot;(server copy)&quot;&#xa0;:
 </translation>
     </message>
 </context>
@@ -580,7 +580,7 @@ Supprimer cette alarme ?</translation>
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Font</source>
@@ -959,11 +959,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Filename:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation>Arguments :</translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Send an email</source>
@@ -975,11 +975,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>Post to a web page</source>
@@ -987,11 +987,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Form data:</source>
-        <translation>Formulaire :</translation>
+        <translation>Formulaire&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1010,15 +1010,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_CountDown</name>
     <message>
         <source>&amp;Remind me in:</source>
-        <translation>&amp;Rappel dans :</translation>
+        <translation>&amp;Rappel dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Action:</source>
-        <translation>&amp;Action :</translation>
+        <translation>&amp;Action&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1037,15 +1037,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_Email</name>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>CC:</source>
-        <translation>Cc :</translation>
+        <translation>Cc&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1064,7 +1064,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_Find</name>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
@@ -1091,27 +1091,27 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_ModifyTimer</name>
     <message>
         <source>Start &amp;Date:</source>
-        <translation>&amp;Date de début :</translation>
+        <translation>&amp;Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>Start &amp;Time:</source>
-        <translation>&amp;Heure de début :</translation>
+        <translation>&amp;Heure de début&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;End Date:</source>
-        <translation>Date de &amp;fin :</translation>
+        <translation>Date de &amp;fin&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;nd Time:</source>
-        <translation>He&amp;ure de fin :</translation>
+        <translation>He&amp;ure de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Elapsed Time:</source>
-        <translation>Temps écoulé :</translation>
+        <translation>Temps écoulé&#xa0;:</translation>
     </message>
     <message>
         <source>De&amp;scription:</source>
-        <translation>De&amp;scription :</translation>
+        <translation>De&amp;scription&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1130,23 +1130,23 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_NewAlarm</name>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation>&amp;Heure :</translation>
+        <translation>&amp;Heure&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Action:</source>
-        <translation>&amp;Action :</translation>
+        <translation>&amp;Action&#xa0;:</translation>
     </message>
     <message>
         <source>De&amp;scription:</source>
-        <translation>De&amp;scription :</translation>
+        <translation>De&amp;scription&#xa0;:</translation>
     </message>
     <message>
         <source>Re&amp;curring Description:</source>
-        <translation>Descr&amp;iption de la série :</translation>
+        <translation>Descr&amp;iption de la série&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
@@ -1154,7 +1154,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation>&amp;Fin :</translation>
+        <translation>&amp;Fin&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Never</source>
@@ -1182,7 +1182,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Every:</source>
-        <translation>Tous les :</translation>
+        <translation>Tous les&#xa0;:</translation>
     </message>
     <message>
         <source>week(s) on</source>
@@ -1353,7 +1353,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_Note</name>
     <message>
         <source>&amp;Note:</source>
-        <translation>&amp;Note :</translation>
+        <translation>&amp;Note&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Complete</source>
@@ -1376,7 +1376,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_Notice</name>
     <message>
         <source>&amp;Remind me again in:</source>
-        <translation>&amp;Rappeler dans :</translation>
+        <translation>&amp;Rappeler dans&#xa0;:</translation>
     </message>
     <message>
         <source>Replay actions</source>
@@ -1403,15 +1403,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Server &amp;address:</source>
-        <translation>&amp;Adresse :</translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Utilisateur :</translation>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation>Mot de pass&amp;e :</translation>
+        <translation>Mot de pass&amp;e&#xa0;:</translation>
     </message>
     <message>
         <source>Sync &amp;every</source>
@@ -1419,7 +1419,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>minutes (0: only Sync Calendar Now)</source>
-        <translation>minutes (0 : sur demande)</translation>
+        <translation>minutes (0&#xa0;: sur demande)</translation>
     </message>
     <message>
         <source>The list syncs with the calendar at the address, or the first one the server keeps for the user.</source>
@@ -1434,11 +1434,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_OptionsClock</name>
     <message>
         <source>&amp;Date format:</source>
-        <translation>Format de &amp;date :</translation>
+        <translation>Format de &amp;date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Time format:</source>
-        <translation>Format de l&apos;&amp;heure :</translation>
+        <translation>Format de l&apos;&amp;heure&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Show Time First</source>
@@ -1462,15 +1462,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Extra &amp;Width:</source>
-        <translation>&amp;Largeur en plus :</translation>
+        <translation>&amp;Largeur en plus&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Vertical Nudge:</source>
-        <translation>Décalage &amp;vertical :</translation>
+        <translation>Décalage &amp;vertical&#xa0;:</translation>
     </message>
     <message>
         <source>Extra &amp;Height:</source>
-        <translation>Ha&amp;uteur en plus :</translation>
+        <translation>Ha&amp;uteur en plus&#xa0;:</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1524,15 +1524,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Time Server:</source>
-        <translation>Serveur de temps :</translation>
+        <translation>Serveur de temps&#xa0;:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation>Serveur SMTP :</translation>
+        <translation>Serveur SMTP&#xa0;:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Defaults</source>
@@ -1540,11 +1540,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>&amp;Remind me again in:</source>
-        <translation>Me le &amp;rappeler dans :</translation>
+        <translation>Me le &amp;rappeler dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Countdown amount:</source>
-        <translation>&amp;Compte à rebours :</translation>
+        <translation>&amp;Compte à rebours&#xa0;:</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -1568,11 +1568,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation>P&amp;ort :</translation>
+        <translation>P&amp;ort&#xa0;:</translation>
     </message>
     <message>
         <source>Sec&amp;urity:</source>
-        <translation>Séc&amp;urité :</translation>
+        <translation>Séc&amp;urité&#xa0;:</translation>
     </message>
     <message>
         <source>My server requires a &amp;login</source>
@@ -1580,11 +1580,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>User na&amp;me:</source>
-        <translation>U&amp;tilisateur :</translation>
+        <translation>U&amp;tilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation>Mot de pass&amp;e :</translation>
+        <translation>Mot de pass&amp;e&#xa0;:</translation>
     </message>
     <message>
         <source>Allow login without &amp;encryption</source>
@@ -1626,7 +1626,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>Dialog_Timer</name>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1639,6 +1639,13 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <message>
         <source>New Timer</source>
         <translation>Nouveau chronomètre</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Ringlox Pro Help</source>
+        <translation>Aide de Ringlox Pro</translation>
     </message>
 </context>
 <context>
@@ -1906,7 +1913,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>SmtpPasswordPrompt</name>
     <message>
         <source>Password for %1 on %2:</source>
-        <translation>Mot de passe de %1 sur %2 :</translation>
+        <translation>Mot de passe de %1 sur %2&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1939,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Needs one of these programs, none of which is installed: %1.</source>
-        <translation>Nécessite l&apos;un de ces programmes, dont aucun n&apos;est installé : %1.</translation>
+        <translation>Nécessite l&apos;un de ces programmes, dont aucun n&apos;est installé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ QString HelpAnchor(unsigned nContext)
 
 bool OpenHelpTopic(QWidget* pParent, unsigned nContext)
 {
-  const QString strPath = HelpPagePath();
+  const QString strPath = HelpPageToOpen();
   if (strPath.isEmpty()) {
     platform::MessageBox(pParent,
                          QCoreApplication::translate("HelpTopics", "Unable to find the help page."),

@@ -395,7 +395,7 @@ void CMainFrame::FitFirstStart()
 
 void CMainFrame::OpenHelp()
 {
-  const QString strPath = HelpPagePath();
+  const QString strPath = HelpPageToOpen();
   if (strPath.isEmpty())
     platform::MessageBox(this,
                          QCoreApplication::translate("CMainFrame", "Unable to open the help page."),

@@ -36,6 +36,7 @@
 #include "DialogNewAlarm.h"
 #include "DialogNotice.h"
 #include "DialogOptions.h"
+#include "HelpFiles.h"
 #include "Menus.h"
 #include "TestEnv.h"
 #include "clockhook/ClockHook.h"
@@ -340,6 +341,7 @@ struct Expected {
   QString strNoticeRemind, strNoticeUnit;
   QStringList optionsTabs;
   QString strApply;
+  QString strHelpTitle;
 };
 
 const Expected& ExpectedFor(const QString& strLang)
@@ -351,7 +353,8 @@ const Expected& ExpectedFor(const QString& strLang)
                            "&Erneut erinnern in:",
                            "Stunde(n)",
                            {"Allgemein", "Datum", "Uhrzeit", "Uhr", "Kalender"},
-                           "&Übernehmen"};
+                           "&Übernehmen",
+                           "Ringlox-Pro-Hilfe"};
   static const Expected fr{{"&Fichier", "É&dition", "&Affichage", "A&ide"},
                            "Nouvelle alarme",
                            "&Date\u00a0:",
@@ -359,7 +362,8 @@ const Expected& ExpectedFor(const QString& strLang)
                            "&Rappeler dans\u00a0:",
                            "heure(s)",
                            {"Général", "Date", "Heure", "Horloge", "Calendrier"},
-                           "Appli&quer"};
+                           "Appli&quer",
+                           "Aide de Ringlox Pro"};
   return strLang == QLatin1String("de") ? de : fr;
 }
 
@@ -369,6 +373,7 @@ TEST(Languages, MainMenuNewAlarmNoticeAndOptionsSpeakTheLocalesLanguage)
 {
   const QString strChild = qEnvironmentVariable("RINGLOX_TEST_LANGUAGE");
   if (strChild.isEmpty()) {
+    EXPECT_EQ(HelpPageToOpen(), HelpPagePath()) << "English opens the page itself";
     for (const char* pszLang : kLanguages) {
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("LANG", QStringLiteral("%1_%2.UTF-8").arg(pszLang, QString(pszLang).toUpper()));
@@ -467,6 +472,15 @@ TEST(Languages, MainMenuNewAlarmNoticeAndOptionsSpeakTheLocalesLanguage)
   choice.nPointSize = 100;
   EXPECT_FALSE(ChooseFont(nullptr, choice));
   EXPECT_EQ(nFontDialogs, 1);
+
+  // The help page opens under its title in this language.
+  const QString strHelp = HelpPageToOpen();
+  EXPECT_NE(strHelp, HelpPagePath());
+  QFile help(strHelp);
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << strHelp.toStdString();
+  const QString strPage = QString::fromUtf8(help.readAll());
+  EXPECT_TRUE(strPage.contains("<title>" + want.strHelpTitle + "</title>"));
+  EXPECT_TRUE(strPage.contains("<h1>Ringlox Pro</h1>")) << "the rest is the page as installed";
 
   SetModalHook({});
   pFrame.reset();
