@@ -315,6 +315,290 @@ COMMON = {
     "Ringlox Pro Help": ("Ringlox-Pro-Hilfe", "Aide de Ringlox Pro"),
 }
 
+# Network, clock and calendar messages.
+COMMON.update({
+    "The connection is not open.": ("Die Verbindung ist nicht offen.",
+                                    "La connexion n'est pas ouverte."),
+    "The secure connection was not set up in time.":
+        ("Die gesicherte Verbindung kam nicht rechtzeitig zustande.",
+         "La connexion sécurisée n'a pas été établie à temps."),
+    "No password is stored for the login %1 on the SMTP server %2. Enter it in the Options, on "
+    "the page with the mail server.":
+        ("Für die Anmeldung %1 am SMTP-Server %2 ist kein Passwort gespeichert. Geben Sie es in "
+         "den Optionen auf der Seite mit dem Mailserver ein.",
+         "Aucun mot de passe n'est enregistré pour l'identifiant %1 sur le serveur SMTP %2. "
+         "Saisissez-le dans les options, à la page du serveur de messagerie."),
+    "The password for the login %1 on the SMTP server %2 cannot be read: no keyring is available "
+    "(%3). It must be typed when asked for.":
+        ("Das Passwort für die Anmeldung %1 am SMTP-Server %2 lässt sich nicht lesen: kein "
+         "Schlüsselbund verfügbar (%3). Es muss auf Nachfrage eingegeben werden.",
+         "Le mot de passe de l'identifiant %1 sur le serveur SMTP %2 ne peut être lu : aucun "
+         "trousseau disponible (%3). Il faudra le saisir à la demande."),
+    "The SMTP port %1 is not a port number.": ("Der SMTP-Port %1 ist keine Portnummer.",
+                                              "Le port SMTP %1 n'est pas un numéro de port."),
+    "The message was not sent.": ("Die Nachricht wurde nicht gesendet.",
+                                  "Le message n'a pas été envoyé."),
+    "Unable to post to the web - not connected": ("Senden ans Web nicht möglich – keine "
+                                                  "Verbindung",
+                                                  "Impossible d'envoyer sur le web : pas de "
+                                                  "connexion"),
+    "Unable to post to the web.": ("Senden ans Web nicht möglich.",
+                                   "Impossible d'envoyer sur le web."),
+    "Invalid DateTime": ("Ungültige Zeitangabe", "Date et heure non valides"),
+    "Unable to determine Time Zone": ("Die Zeitzone lässt sich nicht bestimmen",
+                                      "Impossible de déterminer le fuseau horaire"),
+    "Unable to Connect to %1": ("Keine Verbindung zu %1", "Impossible de se connecter à %1"),
+    "No time received from %1": ("Keine Zeit von %1 erhalten", "Aucune heure reçue de %1"),
+    "The time server %1 sent %2, which cannot be the time now. The clock was not changed.":
+        ("Der Zeitserver %1 sandte %2, das kann nicht die jetzige Zeit sein. Die Uhr wurde nicht "
+         "geändert.",
+         "Le serveur de temps %1 a envoyé %2, ce qui ne peut pas être l'heure actuelle. "
+         "L'horloge n'a pas été modifiée."),
+    "The time server %1 says it is\n\t%2\nbut this computer's clock says\n\t%3\n\nSet the clock "
+    "to the server's time?":
+        ("Laut Zeitserver %1 ist es\n\t%2\naber die Uhr dieses Rechners zeigt\n\t%3\n\nDie Uhr "
+         "auf die Zeit des Servers stellen?",
+         "Selon le serveur de temps %1, il est\n\t%2\nmais l'horloge de cet ordinateur "
+         "indique\n\t%3\n\nRégler l'horloge sur l'heure du serveur ?"),
+    "Unable to set system time!\nThe time to set was %1.":
+        ("Die Systemzeit lässt sich nicht stellen!\nGestellt werden sollte %1.",
+         "Impossible de régler l'heure du système !\nL'heure à régler était %1."),
+    "Your clock was set from:\n\t%1\n\tTO\n\t%2": ("Ihre Uhr wurde umgestellt von:\n\t%1\n\tAUF"
+                                                   "\n\t%2",
+                                                   "Votre horloge a été réglée de :\n\t%1\n\tÀ"
+                                                   "\n\t%2"),
+    "Unable to create socket connection.": ("Die Verbindung lässt sich nicht aufbauen.",
+                                            "Impossible de créer la connexion."),
+    "Unable to connect to the SMTP server %1 on port %2: %3.":
+        ("Keine Verbindung zum SMTP-Server %1 an Port %2: %3.",
+         "Impossible de se connecter au serveur SMTP %1 sur le port %2 : %3."),
+    "no answer in time": ("keine Antwort in der Zeit", "pas de réponse à temps"),
+    "The SMTP server %1 refused the connection: %2":
+        ("Der SMTP-Server %1 hat die Verbindung abgelehnt: %2",
+         "Le serveur SMTP %1 a refusé la connexion : %2"),
+    "the greeting": ("die Begrüßung", "l'accueil"),
+    "The SMTP server %1 did not answer %2 in time.":
+        ("Der SMTP-Server %1 hat auf %2 nicht rechtzeitig geantwortet.",
+         "Le serveur SMTP %1 n'a pas répondu à temps à %2."),
+    "The SMTP server %1 closed the connection at %2.":
+        ("Der SMTP-Server %1 hat die Verbindung bei %2 geschlossen.",
+         "Le serveur SMTP %1 a fermé la connexion pendant %2."),
+    "The connection to the SMTP server %1 failed at %2: %3.":
+        ("Die Verbindung zum SMTP-Server %1 ist bei %2 gescheitert: %3.",
+         "La connexion au serveur SMTP %1 a échoué pendant %2 : %3."),
+    "The SMTP server %1 gave an unexpected reply to %2: %3":
+        ("Der SMTP-Server %1 hat auf %2 unerwartet geantwortet: %3",
+         "Le serveur SMTP %1 a répondu de façon inattendue à %2 : %3"),
+    "The connection to the SMTP server %1 was lost at %2.":
+        ("Die Verbindung zum SMTP-Server %1 ist bei %2 abgerissen.",
+         "La connexion au serveur SMTP %1 a été perdue pendant %2."),
+    "The SMTP server %1 did not accept EHLO: %2": ("Der SMTP-Server %1 hat EHLO nicht "
+                                                   "angenommen: %2",
+                                                   "Le serveur SMTP %1 n'a pas accepté EHLO : "
+                                                   "%2"),
+    "The secure connection to the SMTP server %1 failed: %2 Nothing was sent.":
+        ("Die gesicherte Verbindung zum SMTP-Server %1 ist gescheitert: %2 Es wurde nichts "
+         "gesendet.",
+         "La connexion sécurisée au serveur SMTP %1 a échoué : %2 Rien n'a été envoyé."),
+    "The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was sent.":
+        ("Der SMTP-Server %1 bietet kein STARTTLS an, das die Einstellungen verlangen. Es wurde "
+         "nichts gesendet.",
+         "Le serveur SMTP %1 ne propose pas STARTTLS, que demandent les réglages. Rien n'a été "
+         "envoyé."),
+    "The SMTP server %1 sent data before the secure connection began. Nothing was sent.":
+        ("Der SMTP-Server %1 hat vor Beginn der gesicherten Verbindung Daten gesendet. Es wurde "
+         "nichts gesendet.",
+         "Le serveur SMTP %1 a envoyé des données avant le début de la connexion sécurisée. "
+         "Rien n'a été envoyé."),
+    "The SMTP server %1 did not accept EHLO after STARTTLS.":
+        ("Der SMTP-Server %1 hat EHLO nach STARTTLS nicht angenommen.",
+         "Le serveur SMTP %1 n'a pas accepté EHLO après STARTTLS."),
+    "The password for the SMTP server %1 was not sent: the connection is not encrypted. Choose "
+    "STARTTLS or TLS, or allow login without encryption.":
+        ("Das Passwort für den SMTP-Server %1 wurde nicht gesendet: die Verbindung ist nicht "
+         "verschlüsselt. Wählen Sie STARTTLS oder TLS, oder erlauben Sie die Anmeldung ohne "
+         "Verschlüsselung.",
+         "Le mot de passe du serveur SMTP %1 n'a pas été envoyé : la connexion n'est pas "
+         "chiffrée. Choisissez STARTTLS ou TLS, ou autorisez l'identification non chiffrée."),
+    "the login": ("die Anmeldung", "l'identification"),
+    "The SMTP server %1 offers no login that this program knows (PLAIN or LOGIN). Nothing was "
+    "sent.":
+        ("Der SMTP-Server %1 bietet keine diesem Programm bekannte Anmeldung an (PLAIN oder "
+         "LOGIN). Es wurde nichts gesendet.",
+         "Le serveur SMTP %1 ne propose aucune identification connue de ce programme (PLAIN ou "
+         "LOGIN). Rien n'a été envoyé."),
+    "The SMTP server %1 refused the login: %2": ("Der SMTP-Server %1 hat die Anmeldung "
+                                                 "abgelehnt: %2",
+                                                 "Le serveur SMTP %1 a refusé l'identification : "
+                                                 "%2"),
+    "The message was not sent: an address, the subject or a header contains a line break.":
+        ("Die Nachricht wurde nicht gesendet: eine Adresse, der Betreff oder eine Kopfzeile "
+         "enthält einen Zeilenumbruch.",
+         "Le message n'a pas été envoyé : une adresse, l'objet ou un en-tête contient un saut "
+         "de ligne."),
+    "The message was not sent: its extra header lines are malformed.":
+        ("Die Nachricht wurde nicht gesendet: ihre zusätzlichen Kopfzeilen sind fehlerhaft.",
+         "Le message n'a pas été envoyé : ses en-têtes supplémentaires sont mal formés."),
+    "The message was not sent: it has no recipient.":
+        ("Die Nachricht wurde nicht gesendet: sie hat keinen Empfänger.",
+         "Le message n'a pas été envoyé : il n'a pas de destinataire."),
+    'The message was not sent: the address "%1" holds a character that an address may not hold '
+    '(<, >, a blank or a control character).':
+        ("Die Nachricht wurde nicht gesendet: die Adresse „%1“ enthält ein Zeichen, das in "
+         "Adressen nicht stehen darf (<, >, ein Leerzeichen oder ein Steuerzeichen).",
+         "Le message n'a pas été envoyé : l'adresse « %1 » contient un caractère interdit dans "
+         "une adresse (<, >, une espace ou un caractère de contrôle)."),
+    "The connection to the SMTP server %1 was lost while the message was sent.":
+        ("Die Verbindung zum SMTP-Server %1 ist beim Senden der Nachricht abgerissen.",
+         "La connexion au serveur SMTP %1 a été perdue pendant l'envoi du message."),
+    "the end of the message": ("dem Ende der Nachricht", "la fin du message"),
+    'The calendar server\'s address "%1" is not an http:// or https:// address.':
+        ("Die Adresse des Kalenderservers „%1“ ist keine http://- oder https://-Adresse.",
+         "L'adresse du serveur de calendrier « %1 » n'est pas une adresse http:// ou "
+         "https://."),
+    "The calendar server's address must start with https:// so that the password does not "
+    "travel in the clear (http:// is taken only for this computer).":
+        ("Die Adresse des Kalenderservers muss mit https:// beginnen, damit das Passwort nicht "
+         "im Klartext übertragen wird (http:// gilt nur für diesen Rechner).",
+         "L'adresse du serveur de calendrier doit commencer par https:// pour que le mot de "
+         "passe ne circule pas en clair (http:// n'est accepté que pour cet ordinateur)."),
+    "The sync was stopped.": ("Der Abgleich wurde abgebrochen.",
+                              "La synchronisation a été arrêtée."),
+    "The calendar server refused the user name or password (%1).":
+        ("Der Kalenderserver hat Benutzername oder Passwort abgelehnt (%1).",
+         "Le serveur de calendrier a refusé le nom d'utilisateur ou le mot de passe (%1)."),
+    "Unable to reach the calendar server at %1: %2": ("Der Kalenderserver unter %1 ist nicht "
+                                                      "erreichbar: %2",
+                                                      "Impossible de joindre le serveur de "
+                                                      "calendrier à %1 : %2"),
+    "The calendar server answered %1 %2 for %3.": ("Der Kalenderserver antwortete %1 %2 auf %3.",
+                                                   "Le serveur de calendrier a répondu %1 %2 "
+                                                   "pour %3."),
+    "The calendar server has no calendar at %1. Create one with the server's own tools, or give "
+    "its address.":
+        ("Der Kalenderserver hat unter %1 keinen Kalender. Legen Sie einen mit den Mitteln des "
+         "Servers an, oder geben Sie seine Adresse an.",
+         "Le serveur de calendrier n'a pas de calendrier à %1. Créez-en un avec les outils du "
+         "serveur, ou indiquez son adresse."),
+    "%1 sent": ("%1 gesendet", "%1 envoyé(s)"),
+    "%1 received": ("%1 empfangen", "%1 reçu(s)"),
+    "%1 deleted": ("%1 gelöscht", "%1 supprimé(s)"),
+    "Calendar synced: ": ("Kalender abgeglichen: ", "Calendrier synchronisé : "),
+    "; changed on both sides, the server's version kept as a copy: ":
+        ("; auf beiden Seiten geändert, die Fassung des Servers als Kopie behalten: ",
+         " ; modifié des deux côtés, la version du serveur gardée en copie : "),
+    "; %1 server item(s) could not be read": ("; %1 Einträge des Servers ließen sich nicht lesen",
+                                              " ; %1 élément(s) du serveur illisible(s)"),
+    "monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a month without day %1 is "
+    "skipped here, while Ringlox moves on to the next month":
+        ("monatlich am Tag %1 alle %2 Monate wird als BYMONTHDAY=%1 geschrieben: ein Monat ohne "
+         "Tag %1 wird dort übersprungen, während Ringlox zum nächsten Monat weitergeht",
+         "mensuel le jour %1 tous les %2 mois est écrit BYMONTHDAY=%1 : un mois sans jour %1 y "
+         "est sauté, alors que Ringlox passe au mois suivant"),
+    "written in UTC, the time zone %1 being unknown to the calendar library: its clock time "
+    "moves at daylight-saving changes":
+        ("in UTC geschrieben, da die Kalenderbibliothek die Zeitzone %1 nicht kennt: die Uhrzeit "
+         "verschiebt sich bei der Sommerzeitumstellung",
+         "écrit en UTC, le fuseau %1 étant inconnu de la bibliothèque de calendrier : l'heure se "
+         "décale aux changements d'heure"),
+    "its pending reminder is not written; the series starts at the occurrence it belongs to":
+        ("seine anstehende Erinnerung wird nicht geschrieben; die Serie beginnt mit dem Termin, "
+         "zu dem sie gehört",
+         "son rappel en attente n'est pas écrit ; la série commence à l'occurrence à laquelle "
+         "il appartient"),
+    "only the first day of the month kept": ("nur der erste Monatstag behalten",
+                                             "seul le premier jour du mois gardé"),
+    "a day counted from the month's end taken as the start's day":
+        ("ein vom Monatsende gezählter Tag als Tag des Beginns genommen",
+         "un jour compté depuis la fin du mois pris comme jour du début"),
+    "only the first weekday kept": ("nur der erste Wochentag behalten",
+                                    "seul le premier jour de la semaine gardé"),
+    "weekday position %1 taken as %2": ("Wochentagsposition %1 als %2 genommen",
+                                        "position de jour %1 prise comme %2"),
+    "the last": ("der letzte", "le dernier"),
+    "the first": ("der erste", "le premier"),
+    "BYHOUR/BYMINUTE/BYSECOND ignored": ("BYHOUR/BYMINUTE/BYSECOND übergangen",
+                                         "BYHOUR/BYMINUTE/BYSECOND ignorés"),
+    "BYYEARDAY/BYWEEKNO ignored": ("BYYEARDAY/BYWEEKNO übergangen", "BYYEARDAY/BYWEEKNO ignorés"),
+    "every %1 seconds taken as every %2 minutes": ("alle %1 Sekunden als alle %2 Minuten "
+                                                   "genommen",
+                                                   "toutes les %1 secondes pris comme toutes "
+                                                   "les %2 minutes"),
+    "BYDAY/BYMONTHDAY/BYMONTH ignored": ("BYDAY/BYMONTHDAY/BYMONTH übergangen",
+                                         "BYDAY/BYMONTHDAY/BYMONTH ignorés"),
+    "weekday positions ignored": ("Wochentagspositionen übergangen",
+                                  "positions de jour ignorées"),
+    "weeks counted from Sunday": ("Wochen ab Sonntag gezählt", "semaines comptées depuis "
+                                                               "dimanche"),
+    "BYMONTH/BYSETPOS ignored": ("BYMONTH/BYSETPOS übergangen", "BYMONTH/BYSETPOS ignorés"),
+    "every %1 years taken as every year": ("alle %1 Jahre als jährlich genommen",
+                                           "tous les %1 ans pris comme chaque année"),
+    "only the first month kept": ("nur der erste Monat behalten", "seul le premier mois gardé"),
+    "unknown rule: one time only": ("unbekannte Regel: nur einmal", "règle inconnue : une seule "
+                                                                    "fois"),
+    "COUNT=%1 taken as an end date": ("COUNT=%1 als Enddatum genommen",
+                                      "COUNT=%1 pris comme date de fin"),
+    "(%1 without a summary)": ("(%1 ohne Titel)", "(%1 sans titre)"),
+    "unreadable part ignored: ": ("unlesbarer Teil übergangen: ", "partie illisible ignorée : "),
+    ": a changed single occurrence of a series": (": ein einzeln geänderter Termin einer Serie",
+                                                  " : une occurrence modifiée d'une série"),
+    ": no start time": (": keine Anfangszeit", " : pas d'heure de début"),
+    "unknown time zone, taken as local time": ("unbekannte Zeitzone, als Ortszeit genommen",
+                                               "fuseau horaire inconnu, pris comme heure locale"),
+    "%1 reminders, only the first kept": ("%1 Erinnerungen, nur die erste behalten",
+                                          "%1 rappels, seul le premier gardé"),
+    "only the first RRULE kept": ("nur die erste RRULE behalten", "seule la première RRULE "
+                                                                  "gardée"),
+    "steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes":
+        ("Schritte von genau 24 Stunden: die Uhrzeit verschiebt sich bei der "
+         "Sommerzeitumstellung um eine Stunde",
+         "pas d'exactement 24 heures : l'heure se décale d'une heure aux changements d'heure"),
+    "due date not kept, notes have none": ("Fälligkeitsdatum nicht behalten, Notizen haben keins",
+                                           "échéance non gardée, les notes n'en ont pas"),
+    "repeating to-do kept once": ("wiederkehrende Aufgabe einmal behalten",
+                                  "tâche répétitive gardée une fois"),
+    "reminder not kept, notes do not ring": ("Erinnerung nicht behalten, Notizen klingeln nicht",
+                                             "rappel non gardé, les notes ne sonnent pas"),
+    ": journal entries have no place in the list": (": Journaleinträge haben in der Liste keinen "
+                                                    "Platz",
+                                                    " : les entrées de journal n'ont pas leur "
+                                                    "place dans la liste"),
+    ": not an event or to-do": (": weder Termin noch Aufgabe", " : ni événement ni tâche"),
+    "The file holds no iCalendar data.": ("Die Datei enthält keine iCalendar-Daten.",
+                                          "Le fichier ne contient aucune donnée iCalendar."),
+    "The file holds no iCalendar calendar (VCALENDAR).":
+        ("Die Datei enthält keinen iCalendar-Kalender (VCALENDAR).",
+         "Le fichier ne contient aucun calendrier iCalendar (VCALENDAR)."),
+    "and %1 more": ("und %1 weitere", "et %1 de plus"),
+    "%1 imported": ("%1 importiert", "%1 importé(s)"),
+    " (%1 updated)": (" (%1 aktualisiert)", " (%1 mis à jour)"),
+    ", %1 simplified: %2": (", %1 vereinfacht: %2", ", %1 simplifié(s) : %2"),
+    ", %1 not imported: %2": (", %1 nicht importiert: %2", ", %1 non importé(s) : %2"),
+    "The keyring did not answer.": ("Der Schlüsselbund hat nicht geantwortet.",
+                                    "Le trousseau n'a pas répondu."),
+    "No keyring is available.": ("Kein Schlüsselbund verfügbar.", "Aucun trousseau disponible."),
+    'Unable to post to the web: "%1" is not an http:// or https:// address.':
+        ("Senden ans Web nicht möglich: „%1“ ist keine http://- oder https://-Adresse.",
+         "Impossible d'envoyer sur le web : « %1 » n'est pas une adresse http:// ou https://."),
+    "Unable to post to %1: no complete answer within %2 seconds.":
+        ("Senden an %1 nicht möglich: keine vollständige Antwort binnen %2 Sekunden.",
+         "Impossible d'envoyer à %1 : pas de réponse complète en %2 secondes."),
+    "Unable to post to %1: %2": ("Senden an %1 nicht möglich: %2",
+                                 "Impossible d'envoyer à %1 : %2"),
+    "Unable to post to %1: the server sent the form on to %2, another server; it was not sent "
+    "there.":
+        ("Senden an %1 nicht möglich: der Server leitete das Formular an %2 weiter, einen "
+         "anderen Server; dorthin wurde es nicht gesendet.",
+         "Impossible d'envoyer à %1 : le serveur a renvoyé le formulaire vers %2, un autre "
+         "serveur ; il n'y a pas été envoyé."),
+    "Unable to post to %1: more than %2 redirections.":
+        ("Senden an %1 nicht möglich: mehr als %2 Weiterleitungen.",
+         "Impossible d'envoyer à %1 : plus de %2 redirections."),
+    "Unable to post to %1: the server answered %2 %3.":
+        ("Senden an %1 nicht möglich: der Server antwortete %2 %3.",
+         "Impossible d'envoyer à %1 : le serveur a répondu %2 %3."),
+})
+
 # Menus: accelerator letters unique in each menu of each language.
 MENUS = {
     "&File": ("&Datei", "&Fichier"),

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BlockingSocket</name>
+    <message>
+        <source>The connection is not open.</source>
+        <translation>Die Verbindung ist nicht offen.</translation>
+    </message>
+    <message>
+        <source>The secure connection was not set up in time.</source>
+        <translation>Die gesicherte Verbindung kam nicht rechtzeitig zustande.</translation>
+    </message>
+</context>
+<context>
     <name>CActionRunner</name>
     <message>
         <source>Unable to start %1</source>
@@ -33,6 +44,33 @@
     <message>
         <source>- none -</source>
         <translation>- keine -</translation>
+    </message>
+</context>
+<context>
+    <name>CActionsNet</name>
+    <message>
+        <source>No password is stored for the login %1 on the SMTP server %2. Enter it in the Options, on the page with the mail server.</source>
+        <translation>Für die Anmeldung %1 am SMTP-Server %2 ist kein Passwort gespeichert. Geben Sie es in den Optionen auf der Seite mit dem Mailserver ein.</translation>
+    </message>
+    <message>
+        <source>The password for the login %1 on the SMTP server %2 cannot be read: no keyring is available (%3). It must be typed when asked for.</source>
+        <translation>Das Passwort für die Anmeldung %1 am SMTP-Server %2 lässt sich nicht lesen: kein Schlüsselbund verfügbar (%3). Es muss auf Nachfrage eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>The SMTP port %1 is not a port number.</source>
+        <translation>Der SMTP-Port %1 ist keine Portnummer.</translation>
+    </message>
+    <message>
+        <source>The message was not sent.</source>
+        <translation>Die Nachricht wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Unable to post to the web - not connected</source>
+        <translation>Senden ans Web nicht möglich – keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Unable to post to the web.</source>
+        <translation>Senden ans Web nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -71,6 +109,59 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>CClockSync</name>
+    <message>
+        <source>Invalid DateTime</source>
+        <translation>Ungültige Zeitangabe</translation>
+    </message>
+    <message>
+        <source>Unable to determine Time Zone</source>
+        <translation>Die Zeitzone lässt sich nicht bestimmen</translation>
+    </message>
+    <message>
+        <source>Unable to Connect to %1</source>
+        <translation>Keine Verbindung zu %1</translation>
+    </message>
+    <message>
+        <source>No time received from %1</source>
+        <translation>Keine Zeit von %1 erhalten</translation>
+    </message>
+    <message>
+        <source>The time server %1 sent %2, which cannot be the time now. The clock was not changed.</source>
+        <translation>Der Zeitserver %1 sandte %2, das kann nicht die jetzige Zeit sein. Die Uhr wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The time server %1 says it is
+	%2
+but this computer&apos;s clock says
+	%3
+
+Set the clock to the server&apos;s time?</source>
+        <translation>Laut Zeitserver %1 ist es
+	%2
+aber die Uhr dieses Rechners zeigt
+	%3
+
+Die Uhr auf die Zeit des Servers stellen?</translation>
+    </message>
+    <message>
+        <source>Unable to set system time!
+The time to set was %1.</source>
+        <translation>Die Systemzeit lässt sich nicht stellen!
+Gestellt werden sollte %1.</translation>
+    </message>
+    <message>
+        <source>Your clock was set from:
+	%1
+	TO
+	%2</source>
+        <translation>Ihre Uhr wurde umgestellt von:
+	%1
+	AUF
+	%2</translation>
     </message>
 </context>
 <context>
@@ -490,6 +581,112 @@ kein Programm zugeordnet.</translation>
     </message>
 </context>
 <context>
+    <name>CSMTPConnection</name>
+    <message>
+        <source>Unable to create socket connection.</source>
+        <translation>Die Verbindung lässt sich nicht aufbauen.</translation>
+    </message>
+</context>
+<context>
+    <name>CSMTPSocket</name>
+    <message>
+        <source>Unable to connect to the SMTP server %1 on port %2: %3.</source>
+        <translation>Keine Verbindung zum SMTP-Server %1 an Port %2: %3.</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der Zeit</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation>Der SMTP-Server %1 hat die Verbindung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>the greeting</source>
+        <translation>die Begrüßung</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not answer %2 in time.</source>
+        <translation>Der SMTP-Server %1 hat auf %2 nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection at %2.</source>
+        <translation>Der SMTP-Server %1 hat die Verbindung bei %2 geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 failed at %2: %3.</source>
+        <translation>Die Verbindung zum SMTP-Server %1 ist bei %2 gescheitert: %3.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 gave an unexpected reply to %2: %3</source>
+        <translation>Der SMTP-Server %1 hat auf %2 unerwartet geantwortet: %3</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost at %2.</source>
+        <translation>Die Verbindung zum SMTP-Server %1 ist bei %2 abgerissen.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not accept EHLO: %2</source>
+        <translation>Der SMTP-Server %1 hat EHLO nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 failed: %2 Nothing was sent.</source>
+        <translation>Die gesicherte Verbindung zum SMTP-Server %1 ist gescheitert: %2 Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was sent.</source>
+        <translation>Der SMTP-Server %1 bietet kein STARTTLS an, das die Einstellungen verlangen. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent data before the secure connection began. Nothing was sent.</source>
+        <translation>Der SMTP-Server %1 hat vor Beginn der gesicherten Verbindung Daten gesendet. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not accept EHLO after STARTTLS.</source>
+        <translation>Der SMTP-Server %1 hat EHLO nach STARTTLS nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The password for the SMTP server %1 was not sent: the connection is not encrypted. Choose STARTTLS or TLS, or allow login without encryption.</source>
+        <translation>Das Passwort für den SMTP-Server %1 wurde nicht gesendet: die Verbindung ist nicht verschlüsselt. Wählen Sie STARTTLS oder TLS, oder erlauben Sie die Anmeldung ohne Verschlüsselung.</translation>
+    </message>
+    <message>
+        <source>the login</source>
+        <translation>die Anmeldung</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no login that this program knows (PLAIN or LOGIN). Nothing was sent.</source>
+        <translation>Der SMTP-Server %1 bietet keine diesem Programm bekannte Anmeldung an (PLAIN oder LOGIN). Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login: %2</source>
+        <translation>Der SMTP-Server %1 hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The message was not sent: an address, the subject or a header contains a line break.</source>
+        <translation>Die Nachricht wurde nicht gesendet: eine Adresse, der Betreff oder eine Kopfzeile enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: its extra header lines are malformed.</source>
+        <translation>Die Nachricht wurde nicht gesendet: ihre zusätzlichen Kopfzeilen sind fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: it has no recipient.</source>
+        <translation>Die Nachricht wurde nicht gesendet: sie hat keinen Empfänger.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: the address &quot;%1&quot; holds a character that an address may not hold (&lt;, &gt;, a blank or a control character).</source>
+        <translation>Die Nachricht wurde nicht gesendet: die Adresse „%1“ enthält ein Zeichen, das in Adressen nicht stehen darf (&lt;, &gt;, ein Leerzeichen oder ein Steuerzeichen).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost while the message was sent.</source>
+        <translation>Die Verbindung zum SMTP-Server %1 ist beim Senden der Nachricht abgerissen.</translation>
+    </message>
+    <message>
+        <source>the end of the message</source>
+        <translation>dem Ende der Nachricht</translation>
+    </message>
+</context>
+<context>
     <name>CScheduler</name>
     <message>
         <source>There are %1 alarms due. Display alarms?</source>
@@ -668,6 +865,64 @@ Diesen Alarm löschen?</translation>
     <message>
         <source>*Occurred* </source>
         <translation>*Eingetreten* </translation>
+    </message>
+</context>
+<context>
+    <name>CalDavClient</name>
+    <message>
+        <source>The calendar server&apos;s address &quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>Die Adresse des Kalenderservers „%1“ ist keine http://- oder https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The calendar server&apos;s address must start with https:// so that the password does not travel in the clear (http:// is taken only for this computer).</source>
+        <translation>Die Adresse des Kalenderservers muss mit https:// beginnen, damit das Passwort nicht im Klartext übertragen wird (http:// gilt nur für diesen Rechner).</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Der Abgleich wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The calendar server refused the user name or password (%1).</source>
+        <translation>Der Kalenderserver hat Benutzername oder Passwort abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to reach the calendar server at %1: %2</source>
+        <translation>Der Kalenderserver unter %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The calendar server answered %1 %2 for %3.</source>
+        <translation>Der Kalenderserver antwortete %1 %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>The calendar server has no calendar at %1. Create one with the server&apos;s own tools, or give its address.</source>
+        <translation>Der Kalenderserver hat unter %1 keinen Kalender. Legen Sie einen mit den Mitteln des Servers an, oder geben Sie seine Adresse an.</translation>
+    </message>
+</context>
+<context>
+    <name>CalDavSync</name>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 empfangen</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Calendar synced: </source>
+        <translation>Kalender abgeglichen: </translation>
+    </message>
+    <message>
+        <source>; changed on both sides, the server&apos;s version kept as a copy: </source>
+        <translation>; auf beiden Seiten geändert, die Fassung des Servers als Kopie behalten: </translation>
+    </message>
+    <message>
+        <source>; %1 server item(s) could not be read</source>
+        <translation>; %1 Einträge des Servers ließen sich nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -1805,6 +2060,180 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
 </context>
 <context>
+    <name>ICalendar</name>
+    <message>
+        <source>monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a month without day %1 is skipped here, while Ringlox moves on to the next month</source>
+        <translation>monatlich am Tag %1 alle %2 Monate wird als BYMONTHDAY=%1 geschrieben: ein Monat ohne Tag %1 wird dort übersprungen, während Ringlox zum nächsten Monat weitergeht</translation>
+    </message>
+    <message>
+        <source>written in UTC, the time zone %1 being unknown to the calendar library: its clock time moves at daylight-saving changes</source>
+        <translation>in UTC geschrieben, da die Kalenderbibliothek die Zeitzone %1 nicht kennt: die Uhrzeit verschiebt sich bei der Sommerzeitumstellung</translation>
+    </message>
+    <message>
+        <source>its pending reminder is not written; the series starts at the occurrence it belongs to</source>
+        <translation>seine anstehende Erinnerung wird nicht geschrieben; die Serie beginnt mit dem Termin, zu dem sie gehört</translation>
+    </message>
+    <message>
+        <source>only the first day of the month kept</source>
+        <translation>nur der erste Monatstag behalten</translation>
+    </message>
+    <message>
+        <source>a day counted from the month&apos;s end taken as the start&apos;s day</source>
+        <translation>ein vom Monatsende gezählter Tag als Tag des Beginns genommen</translation>
+    </message>
+    <message>
+        <source>only the first weekday kept</source>
+        <translation>nur der erste Wochentag behalten</translation>
+    </message>
+    <message>
+        <source>weekday position %1 taken as %2</source>
+        <translation>Wochentagsposition %1 als %2 genommen</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <translation>der letzte</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <translation>der erste</translation>
+    </message>
+    <message>
+        <source>BYHOUR/BYMINUTE/BYSECOND ignored</source>
+        <translation>BYHOUR/BYMINUTE/BYSECOND übergangen</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY/BYWEEKNO ignored</source>
+        <translation>BYYEARDAY/BYWEEKNO übergangen</translation>
+    </message>
+    <message>
+        <source>every %1 seconds taken as every %2 minutes</source>
+        <translation>alle %1 Sekunden als alle %2 Minuten genommen</translation>
+    </message>
+    <message>
+        <source>BYDAY/BYMONTHDAY/BYMONTH ignored</source>
+        <translation>BYDAY/BYMONTHDAY/BYMONTH übergangen</translation>
+    </message>
+    <message>
+        <source>weekday positions ignored</source>
+        <translation>Wochentagspositionen übergangen</translation>
+    </message>
+    <message>
+        <source>weeks counted from Sunday</source>
+        <translation>Wochen ab Sonntag gezählt</translation>
+    </message>
+    <message>
+        <source>BYMONTH/BYSETPOS ignored</source>
+        <translation>BYMONTH/BYSETPOS übergangen</translation>
+    </message>
+    <message>
+        <source>every %1 years taken as every year</source>
+        <translation>alle %1 Jahre als jährlich genommen</translation>
+    </message>
+    <message>
+        <source>only the first month kept</source>
+        <translation>nur der erste Monat behalten</translation>
+    </message>
+    <message>
+        <source>unknown rule: one time only</source>
+        <translation>unbekannte Regel: nur einmal</translation>
+    </message>
+    <message>
+        <source>COUNT=%1 taken as an end date</source>
+        <translation>COUNT=%1 als Enddatum genommen</translation>
+    </message>
+    <message>
+        <source>(%1 without a summary)</source>
+        <translation>(%1 ohne Titel)</translation>
+    </message>
+    <message>
+        <source>unreadable part ignored: </source>
+        <translation>unlesbarer Teil übergangen: </translation>
+    </message>
+    <message>
+        <source>: a changed single occurrence of a series</source>
+        <translation>: ein einzeln geänderter Termin einer Serie</translation>
+    </message>
+    <message>
+        <source>: no start time</source>
+        <translation>: keine Anfangszeit</translation>
+    </message>
+    <message>
+        <source>unknown time zone, taken as local time</source>
+        <translation>unbekannte Zeitzone, als Ortszeit genommen</translation>
+    </message>
+    <message>
+        <source>%1 reminders, only the first kept</source>
+        <translation>%1 Erinnerungen, nur die erste behalten</translation>
+    </message>
+    <message>
+        <source>only the first RRULE kept</source>
+        <translation>nur die erste RRULE behalten</translation>
+    </message>
+    <message>
+        <source>steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes</source>
+        <translation>Schritte von genau 24 Stunden: die Uhrzeit verschiebt sich bei der Sommerzeitumstellung um eine Stunde</translation>
+    </message>
+    <message>
+        <source>due date not kept, notes have none</source>
+        <translation>Fälligkeitsdatum nicht behalten, Notizen haben keins</translation>
+    </message>
+    <message>
+        <source>repeating to-do kept once</source>
+        <translation>wiederkehrende Aufgabe einmal behalten</translation>
+    </message>
+    <message>
+        <source>reminder not kept, notes do not ring</source>
+        <translation>Erinnerung nicht behalten, Notizen klingeln nicht</translation>
+    </message>
+    <message>
+        <source>: journal entries have no place in the list</source>
+        <translation>: Journaleinträge haben in der Liste keinen Platz</translation>
+    </message>
+    <message>
+        <source>: not an event or to-do</source>
+        <translation>: weder Termin noch Aufgabe</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar data.</source>
+        <translation>Die Datei enthält keine iCalendar-Daten.</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar calendar (VCALENDAR).</source>
+        <translation>Die Datei enthält keinen iCalendar-Kalender (VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 imported</source>
+        <translation>%1 importiert</translation>
+    </message>
+    <message>
+        <source> (%1 updated)</source>
+        <translation> (%1 aktualisiert)</translation>
+    </message>
+    <message>
+        <source>, %1 simplified: %2</source>
+        <translation>, %1 vereinfacht: %2</translation>
+    </message>
+    <message>
+        <source>, %1 not imported: %2</source>
+        <translation>, %1 nicht importiert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Keyring</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation>Der Schlüsselbund hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>No keyring is available.</source>
+        <translation>Kein Schlüsselbund verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -2096,6 +2525,33 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     <message>
         <source>Invalid Time Format.</source>
         <translation>Ungültiges Zeitformat.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPost</name>
+    <message>
+        <source>Unable to post to the web: &quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>Senden ans Web nicht möglich: „%1“ ist keine http://- oder https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: no complete answer within %2 seconds.</source>
+        <translation>Senden an %1 nicht möglich: keine vollständige Antwort binnen %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: %2</source>
+        <translation>Senden an %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: the server sent the form on to %2, another server; it was not sent there.</source>
+        <translation>Senden an %1 nicht möglich: der Server leitete das Formular an %2 weiter, einen anderen Server; dorthin wurde es nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: more than %2 redirections.</source>
+        <translation>Senden an %1 nicht möglich: mehr als %2 Weiterleitungen.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: the server answered %2 %3.</source>
+        <translation>Senden an %1 nicht möglich: der Server antwortete %2 %3.</translation>
     </message>
 </context>
 </TS>

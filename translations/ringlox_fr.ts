@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BlockingSocket</name>
+    <message>
+        <source>The connection is not open.</source>
+        <translation>La connexion n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The secure connection was not set up in time.</source>
+        <translation>La connexion sécurisée n&apos;a pas été établie à temps.</translation>
+    </message>
+</context>
+<context>
     <name>CActionRunner</name>
     <message>
         <source>Unable to start %1</source>
@@ -33,6 +44,33 @@
     <message>
         <source>- none -</source>
         <translation>- aucune -</translation>
+    </message>
+</context>
+<context>
+    <name>CActionsNet</name>
+    <message>
+        <source>No password is stored for the login %1 on the SMTP server %2. Enter it in the Options, on the page with the mail server.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour l&apos;identifiant %1 sur le serveur SMTP %2. Saisissez-le dans les options, à la page du serveur de messagerie.</translation>
+    </message>
+    <message>
+        <source>The password for the login %1 on the SMTP server %2 cannot be read: no keyring is available (%3). It must be typed when asked for.</source>
+        <translation>Le mot de passe de l&apos;identifiant %1 sur le serveur SMTP %2 ne peut être lu : aucun trousseau disponible (%3). Il faudra le saisir à la demande.</translation>
+    </message>
+    <message>
+        <source>The SMTP port %1 is not a port number.</source>
+        <translation>Le port SMTP %1 n&apos;est pas un numéro de port.</translation>
+    </message>
+    <message>
+        <source>The message was not sent.</source>
+        <translation>Le message n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Unable to post to the web - not connected</source>
+        <translation>Impossible d&apos;envoyer sur le web : pas de connexion</translation>
+    </message>
+    <message>
+        <source>Unable to post to the web.</source>
+        <translation>Impossible d&apos;envoyer sur le web.</translation>
     </message>
 </context>
 <context>
@@ -71,6 +109,59 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>CClockSync</name>
+    <message>
+        <source>Invalid DateTime</source>
+        <translation>Date et heure non valides</translation>
+    </message>
+    <message>
+        <source>Unable to determine Time Zone</source>
+        <translation>Impossible de déterminer le fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Unable to Connect to %1</source>
+        <translation>Impossible de se connecter à %1</translation>
+    </message>
+    <message>
+        <source>No time received from %1</source>
+        <translation>Aucune heure reçue de %1</translation>
+    </message>
+    <message>
+        <source>The time server %1 sent %2, which cannot be the time now. The clock was not changed.</source>
+        <translation>Le serveur de temps %1 a envoyé %2, ce qui ne peut pas être l&apos;heure actuelle. L&apos;horloge n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The time server %1 says it is
+	%2
+but this computer&apos;s clock says
+	%3
+
+Set the clock to the server&apos;s time?</source>
+        <translation>Selon le serveur de temps %1, il est
+	%2
+mais l&apos;horloge de cet ordinateur indique
+	%3
+
+Régler l&apos;horloge sur l&apos;heure du serveur ?</translation>
+    </message>
+    <message>
+        <source>Unable to set system time!
+The time to set was %1.</source>
+        <translation>Impossible de régler l&apos;heure du système !
+L&apos;heure à régler était %1.</translation>
+    </message>
+    <message>
+        <source>Your clock was set from:
+	%1
+	TO
+	%2</source>
+        <translation>Votre horloge a été réglée de :
+	%1
+	À
+	%2</translation>
     </message>
 </context>
 <context>
@@ -490,6 +581,112 @@ with the given filename extension.</source>
     </message>
 </context>
 <context>
+    <name>CSMTPConnection</name>
+    <message>
+        <source>Unable to create socket connection.</source>
+        <translation>Impossible de créer la connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>CSMTPSocket</name>
+    <message>
+        <source>Unable to connect to the SMTP server %1 on port %2: %3.</source>
+        <translation>Impossible de se connecter au serveur SMTP %1 sur le port %2 : %3.</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the connection: %2</source>
+        <translation>Le serveur SMTP %1 a refusé la connexion : %2</translation>
+    </message>
+    <message>
+        <source>the greeting</source>
+        <translation>l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not answer %2 in time.</source>
+        <translation>Le serveur SMTP %1 n&apos;a pas répondu à temps à %2.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 closed the connection at %2.</source>
+        <translation>Le serveur SMTP %1 a fermé la connexion pendant %2.</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 failed at %2: %3.</source>
+        <translation>La connexion au serveur SMTP %1 a échoué pendant %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 gave an unexpected reply to %2: %3</source>
+        <translation>Le serveur SMTP %1 a répondu de façon inattendue à %2 : %3</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost at %2.</source>
+        <translation>La connexion au serveur SMTP %1 a été perdue pendant %2.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not accept EHLO: %2</source>
+        <translation>Le serveur SMTP %1 n&apos;a pas accepté EHLO : %2</translation>
+    </message>
+    <message>
+        <source>The secure connection to the SMTP server %1 failed: %2 Nothing was sent.</source>
+        <translation>La connexion sécurisée au serveur SMTP %1 a échoué : %2 Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was sent.</source>
+        <translation>Le serveur SMTP %1 ne propose pas STARTTLS, que demandent les réglages. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 sent data before the secure connection began. Nothing was sent.</source>
+        <translation>Le serveur SMTP %1 a envoyé des données avant le début de la connexion sécurisée. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 did not accept EHLO after STARTTLS.</source>
+        <translation>Le serveur SMTP %1 n&apos;a pas accepté EHLO après STARTTLS.</translation>
+    </message>
+    <message>
+        <source>The password for the SMTP server %1 was not sent: the connection is not encrypted. Choose STARTTLS or TLS, or allow login without encryption.</source>
+        <translation>Le mot de passe du serveur SMTP %1 n&apos;a pas été envoyé : la connexion n&apos;est pas chiffrée. Choisissez STARTTLS ou TLS, ou autorisez l&apos;identification non chiffrée.</translation>
+    </message>
+    <message>
+        <source>the login</source>
+        <translation>l&apos;identification</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 offers no login that this program knows (PLAIN or LOGIN). Nothing was sent.</source>
+        <translation>Le serveur SMTP %1 ne propose aucune identification connue de ce programme (PLAIN ou LOGIN). Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The SMTP server %1 refused the login: %2</source>
+        <translation>Le serveur SMTP %1 a refusé l&apos;identification : %2</translation>
+    </message>
+    <message>
+        <source>The message was not sent: an address, the subject or a header contains a line break.</source>
+        <translation>Le message n&apos;a pas été envoyé : une adresse, l&apos;objet ou un en-tête contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: its extra header lines are malformed.</source>
+        <translation>Le message n&apos;a pas été envoyé : ses en-têtes supplémentaires sont mal formés.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: it has no recipient.</source>
+        <translation>Le message n&apos;a pas été envoyé : il n&apos;a pas de destinataire.</translation>
+    </message>
+    <message>
+        <source>The message was not sent: the address &quot;%1&quot; holds a character that an address may not hold (&lt;, &gt;, a blank or a control character).</source>
+        <translation>Le message n&apos;a pas été envoyé : l&apos;adresse « %1 » contient un caractère interdit dans une adresse (&lt;, &gt;, une espace ou un caractère de contrôle).</translation>
+    </message>
+    <message>
+        <source>The connection to the SMTP server %1 was lost while the message was sent.</source>
+        <translation>La connexion au serveur SMTP %1 a été perdue pendant l&apos;envoi du message.</translation>
+    </message>
+    <message>
+        <source>the end of the message</source>
+        <translation>la fin du message</translation>
+    </message>
+</context>
+<context>
     <name>CScheduler</name>
     <message>
         <source>There are %1 alarms due. Display alarms?</source>
@@ -668,6 +865,64 @@ Supprimer cette alarme&#xa0;?</translation>
     <message>
         <source>*Occurred* </source>
         <translation>*Passé* </translation>
+    </message>
+</context>
+<context>
+    <name>CalDavClient</name>
+    <message>
+        <source>The calendar server&apos;s address &quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>L&apos;adresse du serveur de calendrier « %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>The calendar server&apos;s address must start with https:// so that the password does not travel in the clear (http:// is taken only for this computer).</source>
+        <translation>L&apos;adresse du serveur de calendrier doit commencer par https:// pour que le mot de passe ne circule pas en clair (http:// n&apos;est accepté que pour cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La synchronisation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The calendar server refused the user name or password (%1).</source>
+        <translation>Le serveur de calendrier a refusé le nom d&apos;utilisateur ou le mot de passe (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to reach the calendar server at %1: %2</source>
+        <translation>Impossible de joindre le serveur de calendrier à %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calendar server answered %1 %2 for %3.</source>
+        <translation>Le serveur de calendrier a répondu %1 %2 pour %3.</translation>
+    </message>
+    <message>
+        <source>The calendar server has no calendar at %1. Create one with the server&apos;s own tools, or give its address.</source>
+        <translation>Le serveur de calendrier n&apos;a pas de calendrier à %1. Créez-en un avec les outils du serveur, ou indiquez son adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>CalDavSync</name>
+    <message>
+        <source>%1 sent</source>
+        <translation>%1 envoyé(s)</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 reçu(s)</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimé(s)</translation>
+    </message>
+    <message>
+        <source>Calendar synced: </source>
+        <translation>Calendrier synchronisé : </translation>
+    </message>
+    <message>
+        <source>; changed on both sides, the server&apos;s version kept as a copy: </source>
+        <translation> ; modifié des deux côtés, la version du serveur gardée en copie : </translation>
+    </message>
+    <message>
+        <source>; %1 server item(s) could not be read</source>
+        <translation> ; %1 élément(s) du serveur illisible(s)</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +2062,180 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
 </context>
 <context>
+    <name>ICalendar</name>
+    <message>
+        <source>monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a month without day %1 is skipped here, while Ringlox moves on to the next month</source>
+        <translation>mensuel le jour %1 tous les %2 mois est écrit BYMONTHDAY=%1 : un mois sans jour %1 y est sauté, alors que Ringlox passe au mois suivant</translation>
+    </message>
+    <message>
+        <source>written in UTC, the time zone %1 being unknown to the calendar library: its clock time moves at daylight-saving changes</source>
+        <translation>écrit en UTC, le fuseau %1 étant inconnu de la bibliothèque de calendrier : l&apos;heure se décale aux changements d&apos;heure</translation>
+    </message>
+    <message>
+        <source>its pending reminder is not written; the series starts at the occurrence it belongs to</source>
+        <translation>son rappel en attente n&apos;est pas écrit ; la série commence à l&apos;occurrence à laquelle il appartient</translation>
+    </message>
+    <message>
+        <source>only the first day of the month kept</source>
+        <translation>seul le premier jour du mois gardé</translation>
+    </message>
+    <message>
+        <source>a day counted from the month&apos;s end taken as the start&apos;s day</source>
+        <translation>un jour compté depuis la fin du mois pris comme jour du début</translation>
+    </message>
+    <message>
+        <source>only the first weekday kept</source>
+        <translation>seul le premier jour de la semaine gardé</translation>
+    </message>
+    <message>
+        <source>weekday position %1 taken as %2</source>
+        <translation>position de jour %1 prise comme %2</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <translation>le dernier</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <translation>le premier</translation>
+    </message>
+    <message>
+        <source>BYHOUR/BYMINUTE/BYSECOND ignored</source>
+        <translation>BYHOUR/BYMINUTE/BYSECOND ignorés</translation>
+    </message>
+    <message>
+        <source>BYYEARDAY/BYWEEKNO ignored</source>
+        <translation>BYYEARDAY/BYWEEKNO ignorés</translation>
+    </message>
+    <message>
+        <source>every %1 seconds taken as every %2 minutes</source>
+        <translation>toutes les %1 secondes pris comme toutes les %2 minutes</translation>
+    </message>
+    <message>
+        <source>BYDAY/BYMONTHDAY/BYMONTH ignored</source>
+        <translation>BYDAY/BYMONTHDAY/BYMONTH ignorés</translation>
+    </message>
+    <message>
+        <source>weekday positions ignored</source>
+        <translation>positions de jour ignorées</translation>
+    </message>
+    <message>
+        <source>weeks counted from Sunday</source>
+        <translation>semaines comptées depuis dimanche</translation>
+    </message>
+    <message>
+        <source>BYMONTH/BYSETPOS ignored</source>
+        <translation>BYMONTH/BYSETPOS ignorés</translation>
+    </message>
+    <message>
+        <source>every %1 years taken as every year</source>
+        <translation>tous les %1 ans pris comme chaque année</translation>
+    </message>
+    <message>
+        <source>only the first month kept</source>
+        <translation>seul le premier mois gardé</translation>
+    </message>
+    <message>
+        <source>unknown rule: one time only</source>
+        <translation>règle inconnue : une seule fois</translation>
+    </message>
+    <message>
+        <source>COUNT=%1 taken as an end date</source>
+        <translation>COUNT=%1 pris comme date de fin</translation>
+    </message>
+    <message>
+        <source>(%1 without a summary)</source>
+        <translation>(%1 sans titre)</translation>
+    </message>
+    <message>
+        <source>unreadable part ignored: </source>
+        <translation>partie illisible ignorée : </translation>
+    </message>
+    <message>
+        <source>: a changed single occurrence of a series</source>
+        <translation> : une occurrence modifiée d&apos;une série</translation>
+    </message>
+    <message>
+        <source>: no start time</source>
+        <translation> : pas d&apos;heure de début</translation>
+    </message>
+    <message>
+        <source>unknown time zone, taken as local time</source>
+        <translation>fuseau horaire inconnu, pris comme heure locale</translation>
+    </message>
+    <message>
+        <source>%1 reminders, only the first kept</source>
+        <translation>%1 rappels, seul le premier gardé</translation>
+    </message>
+    <message>
+        <source>only the first RRULE kept</source>
+        <translation>seule la première RRULE gardée</translation>
+    </message>
+    <message>
+        <source>steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes</source>
+        <translation>pas d&apos;exactement 24 heures : l&apos;heure se décale d&apos;une heure aux changements d&apos;heure</translation>
+    </message>
+    <message>
+        <source>due date not kept, notes have none</source>
+        <translation>échéance non gardée, les notes n&apos;en ont pas</translation>
+    </message>
+    <message>
+        <source>repeating to-do kept once</source>
+        <translation>tâche répétitive gardée une fois</translation>
+    </message>
+    <message>
+        <source>reminder not kept, notes do not ring</source>
+        <translation>rappel non gardé, les notes ne sonnent pas</translation>
+    </message>
+    <message>
+        <source>: journal entries have no place in the list</source>
+        <translation> : les entrées de journal n&apos;ont pas leur place dans la liste</translation>
+    </message>
+    <message>
+        <source>: not an event or to-do</source>
+        <translation> : ni événement ni tâche</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar data.</source>
+        <translation>Le fichier ne contient aucune donnée iCalendar.</translation>
+    </message>
+    <message>
+        <source>The file holds no iCalendar calendar (VCALENDAR).</source>
+        <translation>Le fichier ne contient aucun calendrier iCalendar (VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 imported</source>
+        <translation>%1 importé(s)</translation>
+    </message>
+    <message>
+        <source> (%1 updated)</source>
+        <translation> (%1 mis à jour)</translation>
+    </message>
+    <message>
+        <source>, %1 simplified: %2</source>
+        <translation>, %1 simplifié(s) : %2</translation>
+    </message>
+    <message>
+        <source>, %1 not imported: %2</source>
+        <translation>, %1 non importé(s) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Keyring</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation>Le trousseau n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>No keyring is available.</source>
+        <translation>Aucun trousseau disponible.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
@@ -2098,6 +2527,33 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <message>
         <source>Invalid Time Format.</source>
         <translation>Format d&apos;heure non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPost</name>
+    <message>
+        <source>Unable to post to the web: &quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>Impossible d&apos;envoyer sur le web : « %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: no complete answer within %2 seconds.</source>
+        <translation>Impossible d&apos;envoyer à %1 : pas de réponse complète en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: %2</source>
+        <translation>Impossible d&apos;envoyer à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: the server sent the form on to %2, another server; it was not sent there.</source>
+        <translation>Impossible d&apos;envoyer à %1 : le serveur a renvoyé le formulaire vers %2, un autre serveur ; il n&apos;y a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: more than %2 redirections.</source>
+        <translation>Impossible d&apos;envoyer à %1 : plus de %2 redirections.</translation>
+    </message>
+    <message>
+        <source>Unable to post to %1: the server answered %2 %3.</source>
+        <translation>Impossible d&apos;envoyer à %1 : le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 </TS>
