@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>The password for the login %1 on the SMTP server %2 cannot be read: no keyring is available (%3). It must be typed when asked for.</source>
-        <translation>Le mot de passe de l&apos;identifiant %1 sur le serveur SMTP %2 ne peut être lu : aucun trousseau disponible (%3). Il faudra le saisir à la demande.</translation>
+        <translation>Le mot de passe de l&apos;identifiant %1 sur le serveur SMTP %2 ne peut être lu&#xa0;: aucun trousseau disponible (%3). Il faudra le saisir à la demande.</translation>
     </message>
     <message>
         <source>The SMTP port %1 is not a port number.</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Unable to post to the web - not connected</source>
-        <translation>Impossible d&apos;envoyer sur le web : pas de connexion</translation>
+        <translation>Impossible d&apos;envoyer sur le web&#xa0;: pas de connexion</translation>
     </message>
     <message>
         <source>Unable to post to the web.</source>
@@ -145,12 +145,12 @@ Set the clock to the server&apos;s time?</source>
 mais l&apos;horloge de cet ordinateur indique
 	%3
 
-Régler l&apos;horloge sur l&apos;heure du serveur ?</translation>
+Régler l&apos;horloge sur l&apos;heure du serveur&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to set system time!
 The time to set was %1.</source>
-        <translation>Impossible de régler l&apos;heure du système !
+        <translation>Impossible de régler l&apos;heure du système&#xa0;!
 L&apos;heure à régler était %1.</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@ L&apos;heure à régler était %1.</translation>
 	%1
 	TO
 	%2</source>
-        <translation>Votre horloge a été réglée de :
+        <translation>Votre horloge a été réglée de&#xa0;:
 	%1
 	À
 	%2</translation>
@@ -591,7 +591,7 @@ with the given filename extension.</source>
     <name>CSMTPSocket</name>
     <message>
         <source>Unable to connect to the SMTP server %1 on port %2: %3.</source>
-        <translation>Impossible de se connecter au serveur SMTP %1 sur le port %2 : %3.</translation>
+        <translation>Impossible de se connecter au serveur SMTP %1 sur le port %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>no answer in time</source>
@@ -599,7 +599,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The SMTP server %1 refused the connection: %2</source>
-        <translation>Le serveur SMTP %1 a refusé la connexion : %2</translation>
+        <translation>Le serveur SMTP %1 a refusé la connexion&#xa0;: %2</translation>
     </message>
     <message>
         <source>the greeting</source>
@@ -615,11 +615,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The connection to the SMTP server %1 failed at %2: %3.</source>
-        <translation>La connexion au serveur SMTP %1 a échoué pendant %2 : %3.</translation>
+        <translation>La connexion au serveur SMTP %1 a échoué pendant %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The SMTP server %1 gave an unexpected reply to %2: %3</source>
-        <translation>Le serveur SMTP %1 a répondu de façon inattendue à %2 : %3</translation>
+        <translation>Le serveur SMTP %1 a répondu de façon inattendue à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost at %2.</source>
@@ -627,11 +627,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The SMTP server %1 did not accept EHLO: %2</source>
-        <translation>Le serveur SMTP %1 n&apos;a pas accepté EHLO : %2</translation>
+        <translation>Le serveur SMTP %1 n&apos;a pas accepté EHLO&#xa0;: %2</translation>
     </message>
     <message>
         <source>The secure connection to the SMTP server %1 failed: %2 Nothing was sent.</source>
-        <translation>La connexion sécurisée au serveur SMTP %1 a échoué : %2 Rien n&apos;a été envoyé.</translation>
+        <translation>La connexion sécurisée au serveur SMTP %1 a échoué&#xa0;: %2 Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was sent.</source>
@@ -647,7 +647,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The password for the SMTP server %1 was not sent: the connection is not encrypted. Choose STARTTLS or TLS, or allow login without encryption.</source>
-        <translation>Le mot de passe du serveur SMTP %1 n&apos;a pas été envoyé : la connexion n&apos;est pas chiffrée. Choisissez STARTTLS ou TLS, ou autorisez l&apos;identification non chiffrée.</translation>
+        <translation>Le mot de passe du serveur SMTP %1 n&apos;a pas été envoyé&#xa0;: la connexion n&apos;est pas chiffrée. Choisissez STARTTLS ou TLS, ou autorisez l&apos;identification non chiffrée.</translation>
     </message>
     <message>
         <source>the login</source>
@@ -659,23 +659,23 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The SMTP server %1 refused the login: %2</source>
-        <translation>Le serveur SMTP %1 a refusé l&apos;identification : %2</translation>
+        <translation>Le serveur SMTP %1 a refusé l&apos;identification&#xa0;: %2</translation>
     </message>
     <message>
         <source>The message was not sent: an address, the subject or a header contains a line break.</source>
-        <translation>Le message n&apos;a pas été envoyé : une adresse, l&apos;objet ou un en-tête contient un saut de ligne.</translation>
+        <translation>Le message n&apos;a pas été envoyé&#xa0;: une adresse, l&apos;objet ou un en-tête contient un saut de ligne.</translation>
     </message>
     <message>
         <source>The message was not sent: its extra header lines are malformed.</source>
-        <translation>Le message n&apos;a pas été envoyé : ses en-têtes supplémentaires sont mal formés.</translation>
+        <translation>Le message n&apos;a pas été envoyé&#xa0;: ses en-têtes supplémentaires sont mal formés.</translation>
     </message>
     <message>
         <source>The message was not sent: it has no recipient.</source>
-        <translation>Le message n&apos;a pas été envoyé : il n&apos;a pas de destinataire.</translation>
+        <translation>Le message n&apos;a pas été envoyé&#xa0;: il n&apos;a pas de destinataire.</translation>
     </message>
     <message>
         <source>The message was not sent: the address &quot;%1&quot; holds a character that an address may not hold (&lt;, &gt;, a blank or a control character).</source>
-        <translation>Le message n&apos;a pas été envoyé : l&apos;adresse « %1 » contient un caractère interdit dans une adresse (&lt;, &gt;, une espace ou un caractère de contrôle).</translation>
+        <translation>Le message n&apos;a pas été envoyé&#xa0;: l&apos;adresse «&#xa0;%1&#xa0;» contient un caractère interdit dans une adresse (&lt;, &gt;, une espace ou un caractère de contrôle).</translation>
     </message>
     <message>
         <source>The connection to the SMTP server %1 was lost while the message was sent.</source>
@@ -871,7 +871,7 @@ Supprimer cette alarme&#xa0;?</translation>
     <name>CalDavClient</name>
     <message>
         <source>The calendar server&apos;s address &quot;%1&quot; is not an http:// or https:// address.</source>
-        <translation>L&apos;adresse du serveur de calendrier « %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+        <translation>L&apos;adresse du serveur de calendrier «&#xa0;%1&#xa0;» n&apos;est pas une adresse http:// ou https://.</translation>
     </message>
     <message>
         <source>The calendar server&apos;s address must start with https:// so that the password does not travel in the clear (http:// is taken only for this computer).</source>
@@ -887,7 +887,7 @@ Supprimer cette alarme&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to reach the calendar server at %1: %2</source>
-        <translation>Impossible de joindre le serveur de calendrier à %1 : %2</translation>
+        <translation>Impossible de joindre le serveur de calendrier à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The calendar server answered %1 %2 for %3.</source>
@@ -914,15 +914,15 @@ Supprimer cette alarme&#xa0;?</translation>
     </message>
     <message>
         <source>Calendar synced: </source>
-        <translation>Calendrier synchronisé : </translation>
+        <translation>Calendrier synchronisé&#xa0;: </translation>
     </message>
     <message>
         <source>; changed on both sides, the server&apos;s version kept as a copy: </source>
-        <translation> ; modifié des deux côtés, la version du serveur gardée en copie : </translation>
+        <translation>&#xa0;; modifié des deux côtés, la version du serveur gardée en copie&#xa0;: </translation>
     </message>
     <message>
         <source>; %1 server item(s) could not be read</source>
-        <translation> ; %1 élément(s) du serveur illisible(s)</translation>
+        <translation>&#xa0;; %1 élément(s) du serveur illisible(s)</translation>
     </message>
 </context>
 <context>
@@ -2065,15 +2065,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>ICalendar</name>
     <message>
         <source>monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a month without day %1 is skipped here, while Ringlox moves on to the next month</source>
-        <translation>mensuel le jour %1 tous les %2 mois est écrit BYMONTHDAY=%1 : un mois sans jour %1 y est sauté, alors que Ringlox passe au mois suivant</translation>
+        <translation>mensuel le jour %1 tous les %2 mois est écrit BYMONTHDAY=%1&#xa0;: un mois sans jour %1 y est sauté, alors que Ringlox passe au mois suivant</translation>
     </message>
     <message>
         <source>written in UTC, the time zone %1 being unknown to the calendar library: its clock time moves at daylight-saving changes</source>
-        <translation>écrit en UTC, le fuseau %1 étant inconnu de la bibliothèque de calendrier : l&apos;heure se décale aux changements d&apos;heure</translation>
+        <translation>écrit en UTC, le fuseau %1 étant inconnu de la bibliothèque de calendrier&#xa0;: l&apos;heure se décale aux changements d&apos;heure</translation>
     </message>
     <message>
         <source>its pending reminder is not written; the series starts at the occurrence it belongs to</source>
-        <translation>son rappel en attente n&apos;est pas écrit ; la série commence à l&apos;occurrence à laquelle il appartient</translation>
+        <translation>son rappel en attente n&apos;est pas écrit&#xa0;; la série commence à l&apos;occurrence à laquelle il appartient</translation>
     </message>
     <message>
         <source>only the first day of the month kept</source>
@@ -2137,7 +2137,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>unknown rule: one time only</source>
-        <translation>règle inconnue : une seule fois</translation>
+        <translation>règle inconnue&#xa0;: une seule fois</translation>
     </message>
     <message>
         <source>COUNT=%1 taken as an end date</source>
@@ -2149,15 +2149,15 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>unreadable part ignored: </source>
-        <translation>partie illisible ignorée : </translation>
+        <translation>partie illisible ignorée&#xa0;: </translation>
     </message>
     <message>
         <source>: a changed single occurrence of a series</source>
-        <translation> : une occurrence modifiée d&apos;une série</translation>
+        <translation>&#xa0;: une occurrence modifiée d&apos;une série</translation>
     </message>
     <message>
         <source>: no start time</source>
-        <translation> : pas d&apos;heure de début</translation>
+        <translation>&#xa0;: pas d&apos;heure de début</translation>
     </message>
     <message>
         <source>unknown time zone, taken as local time</source>
@@ -2173,7 +2173,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes</source>
-        <translation>pas d&apos;exactement 24 heures : l&apos;heure se décale d&apos;une heure aux changements d&apos;heure</translation>
+        <translation>pas d&apos;exactement 24 heures&#xa0;: l&apos;heure se décale d&apos;une heure aux changements d&apos;heure</translation>
     </message>
     <message>
         <source>due date not kept, notes have none</source>
@@ -2189,11 +2189,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>: journal entries have no place in the list</source>
-        <translation> : les entrées de journal n&apos;ont pas leur place dans la liste</translation>
+        <translation>&#xa0;: les entrées de journal n&apos;ont pas leur place dans la liste</translation>
     </message>
     <message>
         <source>: not an event or to-do</source>
-        <translation> : ni événement ni tâche</translation>
+        <translation>&#xa0;: ni événement ni tâche</translation>
     </message>
     <message>
         <source>The file holds no iCalendar data.</source>
@@ -2217,11 +2217,11 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>, %1 simplified: %2</source>
-        <translation>, %1 simplifié(s) : %2</translation>
+        <translation>, %1 simplifié(s)&#xa0;: %2</translation>
     </message>
     <message>
         <source>, %1 not imported: %2</source>
-        <translation>, %1 non importé(s) : %2</translation>
+        <translation>, %1 non importé(s)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2533,27 +2533,27 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <name>WebPost</name>
     <message>
         <source>Unable to post to the web: &quot;%1&quot; is not an http:// or https:// address.</source>
-        <translation>Impossible d&apos;envoyer sur le web : « %1 » n&apos;est pas une adresse http:// ou https://.</translation>
+        <translation>Impossible d&apos;envoyer sur le web&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas une adresse http:// ou https://.</translation>
     </message>
     <message>
         <source>Unable to post to %1: no complete answer within %2 seconds.</source>
-        <translation>Impossible d&apos;envoyer à %1 : pas de réponse complète en %2 secondes.</translation>
+        <translation>Impossible d&apos;envoyer à %1&#xa0;: pas de réponse complète en %2 secondes.</translation>
     </message>
     <message>
         <source>Unable to post to %1: %2</source>
-        <translation>Impossible d&apos;envoyer à %1 : %2</translation>
+        <translation>Impossible d&apos;envoyer à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to post to %1: the server sent the form on to %2, another server; it was not sent there.</source>
-        <translation>Impossible d&apos;envoyer à %1 : le serveur a renvoyé le formulaire vers %2, un autre serveur ; il n&apos;y a pas été envoyé.</translation>
+        <translation>Impossible d&apos;envoyer à %1&#xa0;: le serveur a renvoyé le formulaire vers %2, un autre serveur&#xa0;; il n&apos;y a pas été envoyé.</translation>
     </message>
     <message>
         <source>Unable to post to %1: more than %2 redirections.</source>
-        <translation>Impossible d&apos;envoyer à %1 : plus de %2 redirections.</translation>
+        <translation>Impossible d&apos;envoyer à %1&#xa0;: plus de %2 redirections.</translation>
     </message>
     <message>
         <source>Unable to post to %1: the server answered %2 %3.</source>
-        <translation>Impossible d&apos;envoyer à %1 : le serveur a répondu %2 %3.</translation>
+        <translation>Impossible d&apos;envoyer à %1&#xa0;: le serveur a répondu %2 %3.</translation>
     </message>
 </context>
 </TS>
