@@ -311,6 +311,12 @@ COMMON = {
          "einen Webbrowser oder ein Programm für diesen Dateityp.",
          "Impossible d'ouvrir\n\n%1\n\nAucun programme pour l'ouvrir n'a été trouvé. Installez "
          "un navigateur web ou un programme pour ce type de fichier."),
+    "Ringlox Pro is already running, but it does not answer. End the running copy, then start "
+    "Ringlox Pro again.":
+        ("Ringlox Pro läuft bereits, antwortet aber nicht. Beenden Sie die laufende Kopie und "
+         "starten Sie Ringlox Pro dann erneut.",
+         "Ringlox Pro est déjà lancé mais ne répond pas. Arrêtez la copie en cours, puis "
+         "relancez Ringlox Pro."),
     # Help page
     "Ringlox Pro Help": ("Ringlox-Pro-Hilfe", "Aide de Ringlox Pro"),
 }
@@ -1029,6 +1035,51 @@ DIALOGS = {
     },
 }
 
+# File-chooser filters: "description|patterns|..." with the descriptions
+# translated and the patterns kept.
+FILTER_NAMES = {
+    "Sound and Video Files": ("Ton- und Videodateien", "Fichiers audio et vidéo"),
+    "Media Files": ("Mediendateien", "Fichiers multimédias"),
+    "(all types)": ("(alle Typen)", "(tous types)"),
+    "Audio Files": ("Audiodateien", "Fichiers audio"),
+    "Movie Files": ("Filmdateien", "Fichiers vidéo"),
+    "MP3 Files": ("MP3-Dateien", "Fichiers MP3"),
+    "QuickTime Files": ("QuickTime-Dateien", "Fichiers QuickTime"),
+    "Video Files": ("Videodateien", "Fichiers vidéo"),
+    "RealMedia Files": ("RealMedia-Dateien", "Fichiers RealMedia"),
+    "Microsoft streaming media files": ("Microsoft-Streaming-Mediendateien",
+                                        "Fichiers de diffusion Microsoft"),
+    "MIDI Files": ("MIDI-Dateien", "Fichiers MIDI"),
+    "All Files": ("Alle Dateien", "Tous les fichiers"),
+    "All files": ("Alle Dateien", "Tous les fichiers"),
+    "Programs": ("Programme", "Programmes"),
+    "Program Files": ("Programmdateien", "Fichiers de programme"),
+    "Applications": ("Anwendungen", "Applications"),
+    "Batch Files": ("Stapeldateien", "Fichiers de commandes"),
+    "Shortcuts": ("Verknüpfungen", "Raccourcis"),
+    "Script Files": ("Skriptdateien", "Fichiers de script"),
+    "Internet Shortcuts": ("Internetverknüpfungen", "Raccourcis Internet"),
+    "iCalendar Files": ("iCalendar-Dateien", "Fichiers iCalendar"),
+}
+
+
+def translate_filter(source, index):
+    parts = source.split("|")
+    out = []
+    for i, part in enumerate(parts):
+        if i % 2 or not part:
+            out.append(part)
+            continue
+        name, sep, rest = part.partition(" (")
+        if name not in FILTER_NAMES:
+            return None
+        rest = sep + rest
+        if rest.strip() == "(all types)":
+            rest = " " + FILTER_NAMES["(all types)"][index]
+        out.append(FILTER_NAMES[name][index] + rest)
+    return "|".join(out)
+
+
 NBSP = "\u00a0"
 
 
@@ -1044,6 +1095,9 @@ def lookup(context, source):
         return (pair[0] + tab + keys, pair[1] + tab + keys) if pair else None
     if context == "Commands":
         return COMMANDS.get(source)
+    if "|" in source and source.endswith("||"):
+        pair = (translate_filter(source, 0), translate_filter(source, 1))
+        return pair if pair[0] and pair[1] else None
     pair = DIALOGS.get(context, {}).get(source)
     return pair or COMMON.get(source)
 
@@ -1076,8 +1130,9 @@ def fill(path, index):
                 text = french_spacing(text)
             return "%s<translation>%s</translation>" % (mm.group(1), encode(text))
 
-        return re.sub(r'(<source>(.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)'
-                      r'<translation type="unfinished">.*?</translation>',
+        return re.sub(r'(<source>((?:(?!</source>).)*)</source>\s*'
+                      r'(?:<comment>(?:(?!</comment>).)*</comment>\s*)?)'
+                      r'<translation type="unfinished">(?:(?!</translation>).)*</translation>',
                       message, m.group(0), flags=re.S)
 
     data = re.sub(r"<context>\s*<name>(.*?)</name>.*?</context>", context_block, data,

@@ -553,6 +553,22 @@ kein Programm zugeordnet.</translation>
         <source>Choose File</source>
         <translation>Datei wählen</translation>
     </message>
+    <message>
+        <source>Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|Media Files (all types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*.m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audio Files (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|Movie Files (*.mpeg;*.mpg;*.m1v;*.mp2;*.mpa;*.mpe)|*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg|MP3 Files (*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime Files (*.mov;*.qt)|*.mov;*.qt|Video Files (*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|All Files (*.*)|*.*||</source>
+        <translation>Ton- und Videodateien|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|Mediendateien (alle Typen)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*.m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audiodateien (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|Filmdateien (*.mpeg;*.mpg;*.m1v;*.mp2;*.mpa;*.mpe)|*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg|MP3-Dateien (*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime-Dateien (*.mov;*.qt)|*.mov;*.qt|Videodateien (*.avi)|*.avi|RealMedia-Dateien (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft-Streaming-Mediendateien (*.asf;*.asx)|*.asf;*.asx|MIDI-Dateien (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Programs|*|Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications (*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts (*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All Files (*.*)|*.*||</source>
+        <translation>Programme|*|Programmdateien (alle Typen)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Anwendungen (*.exe;*.com)|*.exe;*.com|Stapeldateien (*.bat;*.pif)|*.bat;*.pif|Verknüpfungen (*.lnk)|*.lnk|Skriptdateien (*.vbs;*.js)|*.vbs;*.js|Internetverknüpfungen (*.url)|*.url|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*||</source>
+        <translation>Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Ringlox Pro is already running, but it does not answer. End the running copy, then start Ringlox Pro again.</source>
+        <translation>Ringlox Pro läuft bereits, antwortet aber nicht. Beenden Sie die laufende Kopie und starten Sie Ringlox Pro dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CRingloxDoc</name>
@@ -786,6 +802,10 @@ In der nächstliegenden Form geschrieben, die iCalendar kennt:
 %2</source>
         <translation>Die iCalendar-Datei %1 lässt sich nicht lesen.
 %2</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||</source>
+        <translation>iCalendar-Dateien (*.ics)|*.ics|Alle Dateien (*.*)|*.*||</translation>
     </message>
 </context>
 <context>

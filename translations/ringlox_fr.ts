@@ -553,6 +553,22 @@ with the given filename extension.</source>
         <source>Choose File</source>
         <translation>Choisir un fichier</translation>
     </message>
+    <message>
+        <source>Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|Media Files (all types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*.m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Audio Files (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|Movie Files (*.mpeg;*.mpg;*.m1v;*.mp2;*.mpa;*.mpe)|*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg|MP3 Files (*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime Files (*.mov;*.qt)|*.mov;*.qt|Video Files (*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|All Files (*.*)|*.*||</source>
+        <translation>Fichiers audio et vidéo|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|Fichiers multimédias (tous types)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff;*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg;*.mp3;*.m3u;*.asf;*.asx;*.mov;*.qt;*.avi;*.ra;*.rm;*.ram;*.rmm;*.mid; *.midi; *.rmi|Fichiers audio (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|Fichiers vidéo (*.mpeg;*.mpg;*.m1v;*.mp2;*.mpa;*.mpe)|*.m1v;*.mp2;*.mpa;*.mpe;*.mpeg;*.mpg|Fichiers MP3 (*.mp3;*.m3u)|*.mp3;*.m3u|Fichiers QuickTime (*.mov;*.qt)|*.mov;*.qt|Fichiers vidéo (*.avi)|*.avi|Fichiers RealMedia (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Fichiers de diffusion Microsoft (*.asf;*.asx)|*.asf;*.asx|Fichiers MIDI (*.mid; *.midi; *.rmi)|*.mid; *.midi; *.rmi|Tous les fichiers (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Programs|*|Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications (*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts (*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All Files (*.*)|*.*||</source>
+        <translation>Programmes|*|Fichiers de programme (tous types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications (*.exe;*.com)|*.exe;*.com|Fichiers de commandes (*.bat;*.pif)|*.bat;*.pif|Raccourcis (*.lnk)|*.lnk|Fichiers de script (*.vbs;*.js)|*.vbs;*.js|Raccourcis Internet (*.url)|*.url|Tous les fichiers (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*||</source>
+        <translation>Tous les fichiers (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Ringlox Pro is already running, but it does not answer. End the running copy, then start Ringlox Pro again.</source>
+        <translation>Ringlox Pro est déjà lancé mais ne répond pas. Arrêtez la copie en cours, puis relancez Ringlox Pro.</translation>
+    </message>
 </context>
 <context>
     <name>CRingloxDoc</name>
@@ -786,6 +802,10 @@ Written in the nearest form iCalendar has:
 %2</source>
         <translation>Impossible de lire le fichier iCalendar %1.
 %2</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||</source>
+        <translation>Fichiers iCalendar (*.ics)|*.ics|Tous les fichiers (*.*)|*.*||</translation>
     </message>
 </context>
 <context>

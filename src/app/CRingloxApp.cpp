@@ -43,7 +43,8 @@ const QString kSchemeApps = QStringLiteral("AppEvents\\Schemes\\Apps");
 
 // The desktop's own sound and video types first; the Windows edition's
 // filters follow for files brought from there.
-const char* const kMediaFilter =
+const char* const kMediaFilter = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;"
     "*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|"
     "Media Files (all "
@@ -54,15 +55,16 @@ const char* const kMediaFilter =
     "(*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime Files (*.mov;*.qt)|*.mov;*.qt|Video Files "
     "(*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft "
     "streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; "
-    "*.midi; *.rmi|All Files (*.*)|*.*||";
+    "*.midi; *.rmi|All Files (*.*)|*.*||");
 // "Programs" is every file with the execute bit (see nExecutableFilter).
-const char* const kProgramFilter =
+const char* const kProgramFilter = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Programs|*|"
     "Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications "
     "(*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts "
     "(*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All "
-    "Files (*.*)|*.*||";
-const char* const kAnyFilter = "All files (*.*)|*.*||";
+    "Files (*.*)|*.*||");
+const char* const kAnyFilter = QT_TRANSLATE_NOOP("CRingloxApp", "All files (*.*)|*.*||");
 
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT end the program as a confirmed Exit does: the handler
@@ -123,9 +125,10 @@ void PrepareStopSignals() {}
 void WatchStopSignals() {}
 #endif
 
-const char* const kUnreachableText =
+const char* const kUnreachableText = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Ringlox Pro is already running, but it does not answer. End the running copy, then start "
-    "Ringlox Pro again.";
+    "Ringlox Pro again.");
 
 // A file named on the command line, made absolute; a file URL is taken as
 // its path.
@@ -253,7 +256,8 @@ int CRingloxApp::Run(int argc, char** argv)
       std::fprintf(stderr, "ringlox: %s\n", kUnreachableText);
       if (HaveDisplay()) {
         QApplication gui(argc, argv);
-        platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+        platform::InstallTranslations();
+        platform::AfxMessageBox(QCoreApplication::translate("CRingloxApp", kUnreachableText),
                                 platform::MB_OK | platform::MB_ICONSTOP);
       }
       return 1;
@@ -333,9 +337,11 @@ bool CRingloxApp::InitInstance(const QStringList& args)
         return false;
       if (result == HandOverResult::unreachable) {
         m_nStartFailure = 1;
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-          platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+          platform::InstallTranslations();
+          platform::AfxMessageBox(QCoreApplication::translate("CRingloxApp", kUnreachableText),
                                   platform::MB_OK | platform::MB_ICONSTOP);
+        }
         return false;
       }
     }
@@ -590,9 +596,9 @@ QString CRingloxApp::ChooseFile(int nType)
   platform::OpenFileRequest request;
   request.strTitle = QCoreApplication::translate("CRingloxApp", "Choose File");
   request.strDefaultExt = QStringLiteral("*.*");
-  request.strFilter = QString::fromLatin1(nType == 2   ? kMediaFilter
-                                          : nType == 4 ? kProgramFilter
-                                                       : kAnyFilter);
+  request.strFilter = QCoreApplication::translate("CRingloxApp", nType == 2   ? kMediaFilter
+                                                                 : nType == 4 ? kProgramFilter
+                                                                              : kAnyFilter);
   request.bMustExist = true;
   if (nType == 4)
     request.nExecutableFilter = 0;

@@ -13,7 +13,11 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||");
+QString Filter()
+{
+  return QCoreApplication::translate("CViewCalendar",
+                                     "iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||");
+}
 // Made when shown, in the language installed by then.
 QString ImportCaption()
 {
@@ -61,7 +65,7 @@ void CRingloxView::OnExportICalendar()
                                                      "CViewCalendar", " (timers are not exported)")
                              : ExportCaption();
   request.strDefaultExt = QStringLiteral("ics");
-  request.strFilter = kFilter;
+  request.strFilter = Filter();
   request.bSave = true;
   const QString strPath = platform::GetSaveFileName(this, request);
   if (strPath.isEmpty())
@@ -111,7 +115,7 @@ void CRingloxView::OnImportICalendar()
   platform::OpenFileRequest request;
   request.strTitle = ImportCaption();
   request.strDefaultExt = QStringLiteral("ics");
-  request.strFilter = kFilter;
+  request.strFilter = Filter();
   const QString strPath = platform::GetOpenFileName(this, request);
   if (!strPath.isEmpty())
     ImportICalendarFile(strPath);

@@ -203,6 +203,12 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedWithItsPlaceholdersAndAc
       // The shortcut label and the prompt/tip split are read by the program.
       if (m.strContext == QLatin1String("Menus"))
         EXPECT_EQ(m.strTranslation.section('\t', 1), m.strSource.section('\t', 1)) << strWhere;
+      // A file filter keeps its patterns, in their order.
+      if (m.strSource.endsWith(QLatin1String("||"))) {
+        const QStringList src = m.strSource.split('|'), tr = m.strTranslation.split('|');
+        ASSERT_EQ(tr.size(), src.size()) << strWhere;
+        for (int i = 1; i < src.size(); i += 2) EXPECT_EQ(tr[i], src[i]) << strWhere;
+      }
       if (m.strContext == QLatin1String("Commands"))
         EXPECT_EQ(m.strTranslation.count('\n'), 1) << strWhere;
     }
