@@ -742,11 +742,11 @@ kein Programm zugeordnet.</translation>
     </message>
     <message>
         <source>In Sync</source>
-        <translation>Im Takt</translation>
+        <translation>Synchron</translation>
     </message>
     <message>
         <source>Alarm Going OFF!</source>
-        <translation>Alarm läuft!</translation>
+        <translation>Alarm klingelt!</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2504,7 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Verwerfen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

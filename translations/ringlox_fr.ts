@@ -746,7 +746,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Alarm Going OFF!</source>
-        <translation>Alarme en cours&#xa0;!</translation>
+        <translation>L&apos;alarme sonne&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2506,7 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Ignorer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
