@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <cstdint>
 
 // Dialog templates as data: every control placed in dialog units, as the
@@ -55,6 +56,8 @@ struct DlgTemplate {
   short cx, cy;  // dialog units
   const DlgControl* pControls;
   int nControls;
+  // Translation context of the title and the control texts.
+  const char* pszContext = nullptr;
 };
 
 // The standard button ids, as the tables write them (platform::IDOK and

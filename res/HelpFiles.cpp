@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -33,4 +35,29 @@ QString HelpPagePath()
       return path;
   }
   return {};
+}
+
+QString HelpPageToOpen()
+{
+  const QString strPath = HelpPagePath();
+  static const char kTitle[] = QT_TRANSLATE_NOOP("HelpPage", "Ringlox Pro Help");
+  const QString strTitle = QCoreApplication::translate("HelpPage", kTitle);
+  if (strPath.isEmpty() || strTitle == QLatin1String(kTitle))
+    return strPath;
+  QFile page(strPath);
+  if (!page.open(QIODevice::ReadOnly))
+    return strPath;
+  QString strPage = QString::fromUtf8(page.readAll());
+  const QString strOld = QStringLiteral("<title>%1</title>").arg(QLatin1String(kTitle));
+  if (!strPage.contains(strOld))
+    return strPath;
+  strPage.replace(strOld, QStringLiteral("<title>%1</title>").arg(strTitle.toHtmlEscaped()));
+  const QString strDir =
+      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/ringlox/help";
+  const QString strCopy = strDir + QStringLiteral("/index.%1.html").arg(QLocale().name());
+  QSaveFile copy(strCopy);
+  if (!QDir().mkpath(strDir) || !copy.open(QIODevice::WriteOnly) ||
+      copy.write(strPage.toUtf8()) < 0 || !copy.commit())
+    return strPath;
+  return strCopy;
 }

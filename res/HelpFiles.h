@@ -8,3 +8,8 @@ QString HelpPagePath();
 
 // The folders searched, in order (for tests and error messages).
 QStringList HelpPageCandidates();
+
+// The page to show: HelpPagePath(), or, where the user's language names the
+// page otherwise, a copy in the cache with that title (the page itself is
+// English). Empty when no page is found.
+QString HelpPageToOpen();

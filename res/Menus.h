@@ -27,6 +27,8 @@ struct MenuResource {
 // first entry of each is the top-level popup; 161 and 169 are used through
 // their first submenu. nEntries is 0 for an unknown id.
 MenuResource LoadMenuResource(unsigned nMenuId);
+// An entry's text in the user's language.
+QString MenuText(const MenuDef& entry);
 
 // Accelerator table 128: key combinations in Qt's combined form.
 struct AccelDef {

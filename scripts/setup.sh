@@ -9,7 +9,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 run_pkgs=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sound-theme-freedesktop
-  libgl-dev tzdata qtkeychain-qt6-dev libical-dev libxcb1-dev pkg-config)
+  libgl-dev tzdata qtkeychain-qt6-dev libical-dev libxcb1-dev pkg-config qt6-l10n-tools
+  qt6-translations-l10n)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-aiosmtpd
   openbsd-inetd xvfb xauth openbox xdotool imagemagick clang-14 libclang-rt-14-dev
   desktop-file-utils libxml2-utils man-db shared-mime-info poppler-utils x11-utils

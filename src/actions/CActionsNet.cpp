@@ -1,6 +1,8 @@
 // The e-mail and web actions of an action set.
 #include "actions/CActionsNet.h"
 
+#include <QCoreApplication>
+
 #include "actions/Keyring.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
@@ -17,7 +19,8 @@ bool FindPassword(const CAlarmRegValues& values, QString& strPassword, QString& 
     case KeyringResult::Ok:
       return true;
     case KeyringResult::NotFound:
-      strError = QStringLiteral(
+      strError = QCoreApplication::translate(
+                     "CActionsNet",
                      "No password is stored for the login %1 on the SMTP server %2. Enter it "
                      "in the Options, on the page with the mail server.")
                      .arg(values.m_strSMTPUser, values.m_strSMTPServer);
@@ -26,7 +29,8 @@ bool FindPassword(const CAlarmRegValues& values, QString& strPassword, QString& 
     case KeyringResult::Failed:
       break;
   }
-  strError = QStringLiteral(
+  strError = QCoreApplication::translate(
+                 "CActionsNet",
                  "The password for the login %1 on the SMTP server %2 cannot be read: no keyring "
                  "is available (%3). It must be typed when asked for.")
                  .arg(values.m_strSMTPUser, values.m_strSMTPServer, strWhy);
@@ -56,7 +60,8 @@ bool CActions::SendEmail(QString& strError) const
   CAlarmRegValues values;
   LoadSettings(values);
   if (values.m_nSMTPPort < 1 || values.m_nSMTPPort > 65535) {
-    strError = QStringLiteral("The SMTP port %1 is not a port number.").arg(values.m_nSMTPPort);
+    strError = QCoreApplication::translate("CActionsNet", "The SMTP port %1 is not a port number.")
+                   .arg(values.m_nSMTPPort);
     return false;
   }
   CSMTPLogin login;
@@ -76,7 +81,7 @@ bool CActions::SendEmail(QString& strError) const
   if (!conn.Init() || conn.SendMessage(m_msg) != 1) {
     strError = conn.GetError();
     if (strError.isEmpty())
-      strError = QStringLiteral("The message was not sent.");
+      strError = QCoreApplication::translate("CActionsNet", "The message was not sent.");
     return false;
   }
   return true;
@@ -85,7 +90,8 @@ bool CActions::SendEmail(QString& strError) const
 bool CActions::PostToWeb(QString& strError) const
 {
   if (!IsConnected()) {
-    strError = QStringLiteral("Unable to post to the web - not connected");
+    strError =
+        QCoreApplication::translate("CActionsNet", "Unable to post to the web - not connected");
     return false;
   }
   const CActionsNetConfig& config = ActionsNetConfig();
@@ -93,6 +99,8 @@ bool CActions::PostToWeb(QString& strError) const
   if (HttpRequest(m_strUrl, m_strFormData, strResponse, config.nHttpPort, config.nHttpTimeoutMs) ==
       0)
     return true;
-  strError = strResponse.isEmpty() ? QStringLiteral("Unable to post to the web.") : strResponse;
+  strError = strResponse.isEmpty()
+                 ? QCoreApplication::translate("CActionsNet", "Unable to post to the web.")
+                 : strResponse;
   return false;
 }

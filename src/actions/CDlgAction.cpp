@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include "DialogAction.h"
 #include "actions/CDlgEmail.h"
@@ -161,9 +162,11 @@ void CDlgAction::OnOK()
   GetActions(probe);
   if (probe.m_dwFlags == 0 &&
       MessageBox(this,
-                 QStringLiteral("You have not selected any action for this alarm.\r\n"
-                                "Continue with no action?"),
-                 QStringLiteral("Action Required"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                 QCoreApplication::translate("CDlgAction",
+                                             "You have not selected any action for this alarm.\r\n"
+                                             "Continue with no action?"),
+                 QCoreApplication::translate("CDlgAction", "Action Required"),
+                 MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   QDialog::accept();
 }

@@ -1,5 +1,7 @@
 #include "actions/CSMTPConnection.h"
 
+#include <QCoreApplication>
+
 #include "model/CMsg.h"
 
 CSMTPConnection::CSMTPConnection(const QString& strServer, const QString& strLogFile,
@@ -58,7 +60,7 @@ int CSMTPConnection::SendMessage(const CMsg& msg)
   m_pSocket = std::make_unique<CSMTPSocket>(m_strServer);
   if (!m_pSocket->Create()) {
     CloseSocket();
-    SetError(QStringLiteral("Unable to create socket connection."));
+    SetError(QCoreApplication::translate("CSMTPConnection", "Unable to create socket connection."));
     return -1;
   }
   m_pSocket->SetTimeouts(m_timeouts);

@@ -1,6 +1,7 @@
 #include "actions/CSMTPSocket.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <algorithm>
@@ -107,11 +108,13 @@ int CSMTPSocket::Connect(const QString& strHost, std::uint16_t nPort)
   if (!ConnectTo(strHost, nPort)) {
     Log("Unable to Connect to " + strHost.toUtf8() + "...\r\n");
     const int nError = GetLastError();
-    m_strLastReply = QStringLiteral("Unable to connect to the SMTP server %1 on port %2: %3.")
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket", "Unable to connect to the SMTP server %1 on port %2: %3.")
                          .arg(strHost)
                          .arg(nPort)
-                         .arg(nError == ECANCELED ? QStringLiteral("no answer in time")
-                                                  : QString::fromLocal8Bit(strerror(nError)));
+                         .arg(nError == ECANCELED
+                                  ? QCoreApplication::translate("CSMTPSocket", "no answer in time")
+                                  : QString::fromLocal8Bit(strerror(nError)));
     return -1;
   }
   Log("Connected.\r\n");
@@ -121,10 +124,11 @@ int CSMTPSocket::Connect(const QString& strHost, std::uint16_t nPort)
   const int nGreeting = GetReplyCode();
   if (m_replyEnd != ReplyEnd::Complete || nGreeting != 220) {
     if (m_replyEnd == ReplyEnd::Complete && nGreeting != 0)
-      m_strLastReply = QStringLiteral("The SMTP server %1 refused the connection: %2")
+      m_strLastReply = QCoreApplication::translate("CSMTPSocket",
+                                                   "The SMTP server %1 refused the connection: %2")
                            .arg(m_strServer, Trimmed(m_strLastReply));
     else
-      DescribeFailure(QStringLiteral("the greeting"), nGreeting);
+      DescribeFailure(QCoreApplication::translate("CSMTPSocket", "the greeting"), nGreeting);
     return -1;
   }
   if (!Hello())
@@ -223,23 +227,27 @@ void CSMTPSocket::DescribeFailure(const QString& strWhat, int nCode)
 {
   switch (m_replyEnd) {
     case ReplyEnd::Silent:
-      m_strLastReply =
-          QStringLiteral("The SMTP server %1 did not answer %2 in time.").arg(m_strServer, strWhat);
+      m_strLastReply = QCoreApplication::translate("CSMTPSocket",
+                                                   "The SMTP server %1 did not answer %2 in time.")
+                           .arg(m_strServer, strWhat);
       return;
     case ReplyEnd::Closed:
-      m_strLastReply = QStringLiteral("The SMTP server %1 closed the connection at %2.")
+      m_strLastReply = QCoreApplication::translate(
+                           "CSMTPSocket", "The SMTP server %1 closed the connection at %2.")
                            .arg(m_strServer, strWhat);
       return;
     case ReplyEnd::Failed:
       m_strLastReply =
-          QStringLiteral("The connection to the SMTP server %1 failed at %2: %3.")
+          QCoreApplication::translate("CSMTPSocket",
+                                      "The connection to the SMTP server %1 failed at %2: %3.")
               .arg(m_strServer, strWhat, QString::fromLocal8Bit(strerror(GetLastError())));
       return;
     case ReplyEnd::Complete:
       break;
   }
   if (nCode < 100 || nCode > 599)
-    m_strLastReply = QStringLiteral("The SMTP server %1 gave an unexpected reply to %2: %3")
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket", "The SMTP server %1 gave an unexpected reply to %2: %3")
                          .arg(m_strServer, strWhat, Trimmed(m_strLastReply));
   // A refusal keeps the server's own reply as the text.
 }
@@ -255,7 +263,8 @@ bool CSMTPSocket::Step(const QByteArray& line, const QString& strWhat, int nRequ
   const int nSent = SendLine(line);
   m_pLog = pLog;
   if (nSent < 0) {
-    m_strLastReply = QStringLiteral("The connection to the SMTP server %1 was lost at %2.")
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket", "The connection to the SMTP server %1 was lost at %2.")
                          .arg(m_strServer, strWhat);
     return false;
   }
@@ -292,8 +301,9 @@ bool CSMTPSocket::Hello()
   if (nCode == 0)
     return false;
   if (m_login.nSecurity != SMTP_SECURITY_NONE || m_login.bLogin) {
-    m_strLastReply = QStringLiteral("The SMTP server %1 did not accept EHLO: %2")
-                         .arg(m_strServer, Trimmed(m_strLastReply));
+    m_strLastReply =
+        QCoreApplication::translate("CSMTPSocket", "The SMTP server %1 did not accept EHLO: %2")
+            .arg(m_strServer, Trimmed(m_strLastReply));
     return false;
   }
   return true;
@@ -326,7 +336,8 @@ bool CSMTPSocket::Secure()
     return true;
   Close();  // nothing more on a connection that could not be secured
   m_strLastReply =
-      QStringLiteral("The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
+      QCoreApplication::translate(
+          "CSMTPSocket", "The secure connection to the SMTP server %1 failed: %2 Nothing was sent.")
           .arg(m_strServer, strWhy.endsWith(QLatin1Char('.')) ? strWhy : strWhy + '.');
   return false;
 }
@@ -335,7 +346,8 @@ int CSMTPSocket::StartTlsStep()
 {
   if (!m_bEhlo || !HasExtension("STARTTLS")) {
     m_strLastReply =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CSMTPSocket",
             "The SMTP server %1 does not offer STARTTLS, which the settings ask for. Nothing was "
             "sent.")
             .arg(m_strServer);
@@ -346,7 +358,8 @@ int CSMTPSocket::StartTlsStep()
     return nCode ? Fail(nCode) : -1;
   // Bytes sent before the handshake could pose as replies inside it.
   if (!m_pending.isEmpty()) {
-    m_strLastReply = QStringLiteral(
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket",
                          "The SMTP server %1 sent data before the secure connection began. "
                          "Nothing was sent.")
                          .arg(m_strServer);
@@ -359,8 +372,9 @@ int CSMTPSocket::StartTlsStep()
   if (!Hello())
     return -1;
   if (!m_bEhlo) {
-    m_strLastReply =
-        QStringLiteral("The SMTP server %1 did not accept EHLO after STARTTLS.").arg(m_strServer);
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket", "The SMTP server %1 did not accept EHLO after STARTTLS.")
+                         .arg(m_strServer);
     return -1;
   }
   return 1;
@@ -369,7 +383,8 @@ int CSMTPSocket::StartTlsStep()
 int CSMTPSocket::LoginStep()
 {
   if (!IsEncrypted() && !m_login.bAllowPlainLogin) {
-    m_strLastReply = QStringLiteral(
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket",
                          "The password for the SMTP server %1 was not sent: the connection is "
                          "not encrypted. Choose STARTTLS or TLS, or allow login without "
                          "encryption.")
@@ -384,16 +399,18 @@ int CSMTPSocket::LoginStep()
   bool bOk = false;
   if (mechanisms.contains(QLatin1String("PLAIN"))) {
     const QByteArray token = (QByteArray(1, '\0') + user + '\0' + password).toBase64();
-    bOk = Step("AUTH PLAIN " + token, QStringLiteral("the login"), 235, m_timeouts.nGreetingMs,
-               nCode, "AUTH PLAIN ********");
+    bOk = Step("AUTH PLAIN " + token, QCoreApplication::translate("CSMTPSocket", "the login"), 235,
+               m_timeouts.nGreetingMs, nCode, "AUTH PLAIN ********");
   } else if (mechanisms.contains(QLatin1String("LOGIN"))) {
-    bOk = Step("AUTH LOGIN", QStringLiteral("the login"), 334, m_timeouts.nGreetingMs, nCode) &&
-          Step(user.toBase64(), QStringLiteral("the login"), 334, m_timeouts.nGreetingMs, nCode,
-               "(user name)") &&
-          Step(password.toBase64(), QStringLiteral("the login"), 235, m_timeouts.nGreetingMs, nCode,
-               "********");
+    bOk = Step("AUTH LOGIN", QCoreApplication::translate("CSMTPSocket", "the login"), 334,
+               m_timeouts.nGreetingMs, nCode) &&
+          Step(user.toBase64(), QCoreApplication::translate("CSMTPSocket", "the login"), 334,
+               m_timeouts.nGreetingMs, nCode, "(user name)") &&
+          Step(password.toBase64(), QCoreApplication::translate("CSMTPSocket", "the login"), 235,
+               m_timeouts.nGreetingMs, nCode, "********");
   } else {
-    m_strLastReply = QStringLiteral(
+    m_strLastReply = QCoreApplication::translate(
+                         "CSMTPSocket",
                          "The SMTP server %1 offers no login that this program knows (PLAIN or "
                          "LOGIN). Nothing was sent.")
                          .arg(m_strServer);
@@ -403,8 +420,9 @@ int CSMTPSocket::LoginStep()
     return 1;
   if (nCode == 0)
     return -1;
-  m_strLastReply = QStringLiteral("The SMTP server %1 refused the login: %2")
-                       .arg(m_strServer, Trimmed(m_strLastReply));
+  m_strLastReply =
+      QCoreApplication::translate("CSMTPSocket", "The SMTP server %1 refused the login: %2")
+          .arg(m_strServer, Trimmed(m_strLastReply));
   return Fail(nCode);
 }
 
@@ -430,19 +448,23 @@ QString CSMTPSocket::CheckMessage(const CMsg& msg)
   };
   for (const QString* v : values) {
     if (HasLineBreak(*v))
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "CSMTPSocket",
           "The message was not sent: an address, the subject or a header contains a line "
           "break.");
   }
   if (!ExtraHeadersSafe(msg.m_strExtraHeaders))
-    return QStringLiteral("The message was not sent: its extra header lines are malformed.");
+    return QCoreApplication::translate(
+        "CSMTPSocket", "The message was not sent: its extra header lines are malformed.");
   QStringList addresses = SplitAddresses(msg.m_strToAddress) + SplitAddresses(msg.m_strCcAddress);
   if (addresses.isEmpty())
-    return QStringLiteral("The message was not sent: it has no recipient.");
+    return QCoreApplication::translate("CSMTPSocket",
+                                       "The message was not sent: it has no recipient.");
   addresses << msg.m_strEnvelopeFrom << msg.m_strFromAddress;
   for (const QString& a : addresses) {
     if (!AddressAllowed(a))
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "CSMTPSocket",
                  "The message was not sent: the address \"%1\" holds a character that an address "
                  "may not hold (<, >, a blank or a control character).")
           .arg(a);
@@ -499,7 +521,9 @@ int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
   data += "\r\n.\r\n";
   if (!SendData(data)) {
     m_strLastReply =
-        QStringLiteral("The connection to the SMTP server %1 was lost while the message was sent.")
+        QCoreApplication::translate(
+            "CSMTPSocket",
+            "The connection to the SMTP server %1 was lost while the message was sent.")
             .arg(m_strServer);
     return -1;
   }
@@ -508,7 +532,7 @@ int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
   nCode = GetReplyCode();
   if (m_replyEnd == ReplyEnd::Complete && nCode == 250)
     return 1;
-  DescribeFailure(QStringLiteral("the end of the message"), nCode);
+  DescribeFailure(QCoreApplication::translate("CSMTPSocket", "the end of the message"), nCode);
   return m_replyEnd == ReplyEnd::Complete && nCode >= 100 && nCode <= 599 ? Fail(nCode) : -1;
 }
 

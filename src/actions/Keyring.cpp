@@ -41,7 +41,7 @@ constexpr int kKeyringWaitMs = 30000;
 
 struct Outcome {
   KeyringResult result = KeyringResult::Failed;
-  QString strError = QStringLiteral("The keyring did not answer.");
+  QString strError = QCoreApplication::translate("Keyring", "The keyring did not answer.");
   QString strPassword;
 };
 
@@ -106,7 +106,7 @@ KeyringResult ReadSmtpPassword(const QString& strUser, const QString& strServer,
                                QString& strPassword, QString& strError)
 {
   KeyringResult result = KeyringResult::NoKeyring;
-  strError = QStringLiteral("No keyring is available.");
+  strError = QCoreApplication::translate("Keyring", "No keyring is available.");
   OnAppThread([&] {
     auto* pJob = new QKeychain::ReadPasswordJob(kService);
     pJob->setKey(Key(strUser, strServer));
@@ -122,7 +122,7 @@ KeyringResult WriteSmtpPassword(const QString& strUser, const QString& strServer
                                 const QString& strPassword, QString& strError)
 {
   KeyringResult result = KeyringResult::NoKeyring;
-  strError = QStringLiteral("No keyring is available.");
+  strError = QCoreApplication::translate("Keyring", "No keyring is available.");
   OnAppThread([&] {
     auto* pJob = new QKeychain::WritePasswordJob(kService);
     pJob->setKey(Key(strUser, strServer));
@@ -136,7 +136,7 @@ KeyringResult DeleteSmtpPassword(const QString& strUser, const QString& strServe
                                  QString& strError)
 {
   KeyringResult result = KeyringResult::NoKeyring;
-  strError = QStringLiteral("No keyring is available.");
+  strError = QCoreApplication::translate("Keyring", "No keyring is available.");
   OnAppThread([&] {
     auto* pJob = new QKeychain::DeletePasswordJob(kService);
     pJob->setKey(Key(strUser, strServer));
@@ -166,7 +166,7 @@ KeyringResult WriteCalDavPassword(const QString& strUser, const QString& strUrl,
                                   const QString& strPassword, QString& strError)
 {
   KeyringResult result = KeyringResult::NoKeyring;
-  strError = QStringLiteral("No keyring is available.");
+  strError = QCoreApplication::translate("Keyring", "No keyring is available.");
   OnAppThread([&] {
     auto* pJob = new QKeychain::WritePasswordJob(kService);
     pJob->setKey(CalDavKey(strUser, strUrl));
@@ -176,11 +176,10 @@ KeyringResult WriteCalDavPassword(const QString& strUser, const QString& strUrl,
   return result;
 }
 
-KeyringResult DeleteCalDavPassword(const QString& strUser, const QString& strUrl,
-                                   QString& strError)
+KeyringResult DeleteCalDavPassword(const QString& strUser, const QString& strUrl, QString& strError)
 {
   KeyringResult result = KeyringResult::NoKeyring;
-  strError = QStringLiteral("No keyring is available.");
+  strError = QCoreApplication::translate("Keyring", "No keyring is available.");
   OnAppThread([&] {
     auto* pJob = new QKeychain::DeletePasswordJob(kService);
     pJob->setKey(CalDavKey(strUser, strUrl));

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "actions/CActionsNet.h"
+
+#include <QCoreApplication>
 #include "actions/Keyring.h"
 #include "model/CAlarmRegValues.h"
 
@@ -13,7 +15,8 @@ bool AskSmtpPassword(QWidget* pParent)
   bool bOk = false;
   const QString strPassword = QInputDialog::getText(
       pParent, QStringLiteral("SMTP Password"),
-      QStringLiteral("Password for %1 on %2:").arg(values.m_strSMTPUser, values.m_strSMTPServer),
+      QCoreApplication::translate("SmtpPasswordPrompt", "Password for %1 on %2:")
+          .arg(values.m_strSMTPUser, values.m_strSMTPServer),
       QLineEdit::Password, QString(), &bOk);
   if (!bOk)
     return false;

@@ -1,5 +1,6 @@
 #include "actions/WebPost.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -72,7 +73,8 @@ QUrl ParseUrl(const QString& strUrl, std::uint16_t nDefaultPort, QString& strErr
     text.prepend(QLatin1String("http://"));
   QUrl url(text, QUrl::TolerantMode);
   if (text.isEmpty() || !url.isValid() || url.host().isEmpty()) {
-    strError = QStringLiteral(
+    strError = QCoreApplication::translate(
+                   "WebPost",
                    "Unable to post to the web: \"%1\" is not an http:// or https:// "
                    "address.")
                    .arg(strUrl);
@@ -155,13 +157,14 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
       loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (bTimedOut) {
       reply->abort();
-      strResponse = QStringLiteral("Unable to post to %1: no complete answer within %2 seconds.")
+      strResponse = QCoreApplication::translate(
+                        "WebPost", "Unable to post to %1: no complete answer within %2 seconds.")
                         .arg(url.toDisplayString(), QString::number(nTimeoutMs / 1000.0));
       return -1;
     }
     const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!code.isValid()) {
-      strResponse = QStringLiteral("Unable to post to %1: %2")
+      strResponse = QCoreApplication::translate("WebPost", "Unable to post to %1: %2")
                         .arg(url.toDisplayString(), reply->errorString());
       return -1;
     }
@@ -172,14 +175,16 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
       const QUrl next =
           url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")), QUrl::StrictMode));
       if (!next.isValid() || !SameOrigin(url, next)) {
-        strResponse = QStringLiteral(
+        strResponse = QCoreApplication::translate(
+                          "WebPost",
                           "Unable to post to %1: the server sent the form on to %2, another "
                           "server; it was not sent there.")
                           .arg(url.toDisplayString(), next.toDisplayString());
         return -1;
       }
       if (nHop >= kMaxRedirects) {
-        strResponse = QStringLiteral("Unable to post to %1: more than %2 redirections.")
+        strResponse = QCoreApplication::translate(
+                          "WebPost", "Unable to post to %1: more than %2 redirections.")
                           .arg(QUrl(strUrl).toDisplayString())
                           .arg(kMaxRedirects);
         return -1;
@@ -188,11 +193,12 @@ int HttpRequest(const QString& strUrl, const QString& strFormData, QString& strR
       continue;
     }
     if (nStatus >= 400 || nStatus < 200) {
-      strResponse = QStringLiteral("Unable to post to %1: the server answered %2 %3.")
-                        .arg(url.toDisplayString())
-                        .arg(nStatus)
-                        .arg(strReason)
-                        .trimmed();
+      strResponse =
+          QCoreApplication::translate("WebPost", "Unable to post to %1: the server answered %2 %3.")
+              .arg(url.toDisplayString())
+              .arg(nStatus)
+              .arg(strReason)
+              .trimmed();
       return -1;
     }
     // 2xx, or 301, 302, 303: the server took the form; where it points next

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "platform/Profile.h"
 #include "platform/SoundPlayer.h"
 #include "platform/StopRequest.h"
+#include "platform/Translations.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
@@ -41,7 +43,8 @@ const QString kSchemeApps = QStringLiteral("AppEvents\\Schemes\\Apps");
 
 // The desktop's own sound and video types first; the Windows edition's
 // filters follow for files brought from there.
-const char* const kMediaFilter =
+const char* const kMediaFilter = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Sound and Video Files|*.oga;*.ogg;*.opus;*.flac;*.mp3;*.wav;*.m4a;*.aac;*.mp4;*.m4v;*.mkv;"
     "*.webm;*.ogv;*.avi;*.mov;*.mid;*.midi|"
     "Media Files (all "
@@ -52,15 +55,16 @@ const char* const kMediaFilter =
     "(*.mp3;*.m3u)|*.mp3;*.m3u|QuickTime Files (*.mov;*.qt)|*.mov;*.qt|Video Files "
     "(*.avi)|*.avi|RealMedia Files (*.ra;*.rm;*.ram;*.rmm)|*.ra;*.rm;*.ram;*.rmm|Microsoft "
     "streaming media files (*.asf;*.asx)|*.asf;*.asx|MIDI Files (*.mid; *.midi; *.rmi)|*.mid; "
-    "*.midi; *.rmi|All Files (*.*)|*.*||";
+    "*.midi; *.rmi|All Files (*.*)|*.*||");
 // "Programs" is every file with the execute bit (see nExecutableFilter).
-const char* const kProgramFilter =
+const char* const kProgramFilter = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Programs|*|"
     "Program Files (all types)|*.exe;*.com;*.bat;*.pif;*.lnk;*.vbs;*.js;*.url|Applications "
     "(*.exe;*.com)|*.exe;*.com|Batch Files (*.bat;*.pif)|*.bat;*.pif|Shortcuts "
     "(*.lnk)|*.lnk|Script Files (*.vbs;*.js)|*.vbs;*.js|Internet Shortcuts (*.url)|*.url|All "
-    "Files (*.*)|*.*||";
-const char* const kAnyFilter = "All files (*.*)|*.*||";
+    "Files (*.*)|*.*||");
+const char* const kAnyFilter = QT_TRANSLATE_NOOP("CRingloxApp", "All files (*.*)|*.*||");
 
 #ifdef Q_OS_UNIX
 // SIGTERM and SIGINT end the program as a confirmed Exit does: the handler
@@ -121,9 +125,10 @@ void PrepareStopSignals() {}
 void WatchStopSignals() {}
 #endif
 
-const char* const kUnreachableText =
+const char* const kUnreachableText = QT_TRANSLATE_NOOP(
+    "CRingloxApp",
     "Ringlox Pro is already running, but it does not answer. End the running copy, then start "
-    "Ringlox Pro again.";
+    "Ringlox Pro again.");
 
 // A file named on the command line, made absolute; a file URL is taken as
 // its path.
@@ -251,7 +256,8 @@ int CRingloxApp::Run(int argc, char** argv)
       std::fprintf(stderr, "ringlox: %s\n", kUnreachableText);
       if (HaveDisplay()) {
         QApplication gui(argc, argv);
-        platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+        platform::InstallTranslations();
+        platform::AfxMessageBox(QCoreApplication::translate("CRingloxApp", kUnreachableText),
                                 platform::MB_OK | platform::MB_ICONSTOP);
       }
       return 1;
@@ -331,9 +337,11 @@ bool CRingloxApp::InitInstance(const QStringList& args)
         return false;
       if (result == HandOverResult::unreachable) {
         m_nStartFailure = 1;
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-          platform::AfxMessageBox(QString::fromLatin1(kUnreachableText),
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+          platform::InstallTranslations();
+          platform::AfxMessageBox(QCoreApplication::translate("CRingloxApp", kUnreachableText),
                                   platform::MB_OK | platform::MB_ICONSTOP);
+        }
         return false;
       }
     }
@@ -363,6 +371,7 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   // The windows need a GUI application.
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return false;
+  platform::InstallTranslations();
   // Before any window: every top-level window takes this icon, and the
   // desktop matches the windows to the installed ringlox.desktop.
   InitIconResources();
@@ -407,7 +416,8 @@ void CRingloxApp::ChooseAlarmFile(const QString& strNamed)
       return;
     }
     platform::AfxMessageBox(
-        QStringLiteral("Unable to read the alarm file %1.").arg(QDir::toNativeSeparators(strNamed)),
+        QCoreApplication::translate("CRingloxApp", "Unable to read the alarm file %1.")
+            .arg(QDir::toNativeSeparators(strNamed)),
         platform::MB_OK | platform::MB_ICONEXCLAMATION);
     m_pDoc->OnNewDocument();
   }
@@ -443,9 +453,10 @@ bool CRingloxApp::OpenDocumentFile(const QString& strPath)
     strKept = strPath + QStringLiteral(".damaged%1").arg(i);
   const bool bKept = QFile::rename(strPath, strKept);
   platform::AfxMessageBox(
-      bKept ? QStringLiteral("Unable to read the alarm file %1. It was kept as %2.")
+      bKept ? QCoreApplication::translate("CRingloxApp",
+                                          "Unable to read the alarm file %1. It was kept as %2.")
                   .arg(QDir::toNativeSeparators(strPath), QDir::toNativeSeparators(strKept))
-            : QStringLiteral("Unable to read the alarm file %1.")
+            : QCoreApplication::translate("CRingloxApp", "Unable to read the alarm file %1.")
                   .arg(QDir::toNativeSeparators(strPath)),
       platform::MB_OK | platform::MB_ICONEXCLAMATION);
   return false;
@@ -495,7 +506,9 @@ bool CRingloxApp::ImportPreviousVersion(const QString& strNewPath)
     return false;
   QDir().mkpath(QFileInfo(strNewPath).absolutePath());
   if (!QFile::copy(strOld, strNewPath)) {
-    platform::AfxMessageBox(QStringLiteral("Unable to copy file, import failed."), platform::MB_OK);
+    platform::AfxMessageBox(
+        QCoreApplication::translate("CRingloxApp", "Unable to copy file, import failed."),
+        platform::MB_OK);
     return false;
   }
   return OpenDocumentFile(strNewPath);
@@ -571,19 +584,21 @@ void CRingloxApp::ReportSoundFailure()
     return;
   m_bSoundFailureShown = true;
   platform::AfxMessageBox(
-      QStringLiteral("Unable to play sound specified for Alarm. Check to insure the sound chosen "
-                     "for your alarms in Control Panel/Sounds is valid."),
+      QCoreApplication::translate(
+          "CRingloxApp",
+          "Unable to play sound specified for Alarm. Check to insure the sound chosen "
+          "for your alarms in Control Panel/Sounds is valid."),
       platform::MB_OK);
 }
 
 QString CRingloxApp::ChooseFile(int nType)
 {
   platform::OpenFileRequest request;
-  request.strTitle = QStringLiteral("Choose File");
+  request.strTitle = QCoreApplication::translate("CRingloxApp", "Choose File");
   request.strDefaultExt = QStringLiteral("*.*");
-  request.strFilter = QString::fromLatin1(nType == 2   ? kMediaFilter
-                                          : nType == 4 ? kProgramFilter
-                                                       : kAnyFilter);
+  request.strFilter = QCoreApplication::translate("CRingloxApp", nType == 2   ? kMediaFilter
+                                                                 : nType == 4 ? kProgramFilter
+                                                                              : kAnyFilter);
   request.bMustExist = true;
   if (nType == 4)
     request.nExecutableFilter = 0;

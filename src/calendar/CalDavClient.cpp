@@ -1,6 +1,7 @@
 #include "calendar/CalDavClient.h"
 
 #include <libical/ical.h>
+#include <QCoreApplication>
 
 #include <QCryptographicHash>
 #include <QHostAddress>
@@ -212,8 +213,10 @@ bool CCalDavClient::Start(const CCalDavSyncInput& input)
     QMetaObject::invokeMethod(
         this,
         [this] {
-          Fail(QStringLiteral("The calendar server's address \"%1\" is not an http:// or "
-                              "https:// address.")
+          Fail(QCoreApplication::translate(
+                   "CalDavClient",
+                   "The calendar server's address \"%1\" is not an http:// or "
+                   "https:// address.")
                    .arg(m_in.account.strUrl));
         },
         Qt::QueuedConnection);
@@ -224,10 +227,11 @@ bool CCalDavClient::Start(const CCalDavSyncInput& input)
     QMetaObject::invokeMethod(
         this,
         [this] {
-          Fail(
-              QStringLiteral("The calendar server's address must start with https:// so that "
-                             "the password does not travel in the clear (http:// is taken "
-                             "only for this computer)."));
+          Fail(QCoreApplication::translate(
+              "CalDavClient",
+              "The calendar server's address must start with https:// so that "
+              "the password does not travel in the clear (http:// is taken "
+              "only for this computer)."));
         },
         Qt::QueuedConnection);
     return true;
@@ -254,7 +258,7 @@ void CCalDavClient::Abort()
     p->abort();
     p->deleteLater();
   }
-  Fail(QStringLiteral("The sync was stopped."));
+  Fail(QCoreApplication::translate("CalDavClient", "The sync was stopped."));
 }
 
 void CCalDavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArray& body,
@@ -284,12 +288,14 @@ QString CCalDavClient::Describe(QNetworkReply* pReply) const
   const int nStatus = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QString strWhere = pReply->request().url().toString(QUrl::RemoveUserInfo);
   if (nStatus == 401)
-    return QStringLiteral("The calendar server refused the user name or password (%1).")
+    return QCoreApplication::translate(
+               "CalDavClient", "The calendar server refused the user name or password (%1).")
         .arg(strWhere);
   if (nStatus == 0)
-    return QStringLiteral("Unable to reach the calendar server at %1: %2")
+    return QCoreApplication::translate("CalDavClient",
+                                       "Unable to reach the calendar server at %1: %2")
         .arg(strWhere, pReply->errorString());
-  return QStringLiteral("The calendar server answered %1 %2 for %3.")
+  return QCoreApplication::translate("CalDavClient", "The calendar server answered %1 %2 for %3.")
       .arg(nStatus)
       .arg(pReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), strWhere);
 }
@@ -371,9 +377,11 @@ void CCalDavClient::FindCalendarIn(const QUrl& home)
            if (r.bCalendar)
              calendars << r.strHref;
          if (calendars.isEmpty())
-           return Fail(QStringLiteral("The calendar server has no calendar at %1. Create one "
-                                      "with the server's own tools, or give its address.")
-                           .arg(home.toString(QUrl::RemoveUserInfo)));
+           return Fail(
+               QCoreApplication::translate("CalDavClient",
+                                           "The calendar server has no calendar at %1. Create one "
+                                           "with the server's own tools, or give its address.")
+                   .arg(home.toString(QUrl::RemoveUserInfo)));
          // The same one every time, whatever order the server lists them in.
          calendars.sort();
          m_collection = home.resolved(QUrl(calendars.front()));

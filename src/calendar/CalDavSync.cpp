@@ -1,5 +1,6 @@
 #include "calendar/CalDavSync.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 #include <unordered_map>
 
@@ -206,14 +207,18 @@ CCalDavApplied ApplyCalDavResult(CAlarmList& list, CCalDavState& state, const QS
 QString CalDavSummary(const CCalDavApplied& a)
 {
   QStringList parts;
-  parts << QStringLiteral("%1 sent").arg(a.nSent) << QStringLiteral("%1 received").arg(a.nReceived);
+  parts << QCoreApplication::translate("CalDavSync", "%1 sent").arg(a.nSent)
+        << QCoreApplication::translate("CalDavSync", "%1 received").arg(a.nReceived);
   if (a.nDeleted || a.nRemoved)
-    parts << QStringLiteral("%1 deleted").arg(a.nDeleted + a.nRemoved);
-  QString str = QStringLiteral("Calendar synced: ") + parts.join(QStringLiteral(", "));
+    parts << QCoreApplication::translate("CalDavSync", "%1 deleted").arg(a.nDeleted + a.nRemoved);
+  QString str = QCoreApplication::translate("CalDavSync", "Calendar synced: ") +
+                parts.join(QStringLiteral(", "));
   if (!a.listConflicts.isEmpty())
-    str += QStringLiteral("; changed on both sides, the server's version kept as a copy: ") +
+    str += QCoreApplication::translate(
+               "CalDavSync", "; changed on both sides, the server's version kept as a copy: ") +
            a.listConflicts.join(QStringLiteral(", "));
   if (!a.listUnreadable.isEmpty())
-    str += QStringLiteral("; %1 server item(s) could not be read").arg(a.listUnreadable.size());
+    str += QCoreApplication::translate("CalDavSync", "; %1 server item(s) could not be read")
+               .arg(a.listUnreadable.size());
   return str + QLatin1Char('.');
 }

@@ -1,6 +1,7 @@
 #include "calendar/ICalendar.h"
 
 #include <libical/ical.h>
+#include <QCoreApplication>
 
 #include <QCryptographicHash>
 #include <QTimeZone>
@@ -120,7 +121,8 @@ RuleForm RuleFor(const CAlarmInfo& item)
         f.strRule = QStringLiteral("FREQ=MONTHLY") + strInterval +
                     QStringLiteral(";BYMONTHDAY=%1").arg(nDay);
         if (n > 1 && nDay > 28)
-          f.strApprox = QStringLiteral(
+          f.strApprox = QCoreApplication::translate(
+                            "ICalendar",
                             "monthly on day %1 every %2 months is written as BYMONTHDAY=%1: a "
                             "month without day %1 is skipped here, while Ringlox moves on to the "
                             "next month")
@@ -291,13 +293,15 @@ CExportResult ExportICalendar(const std::vector<const CAlarmInfo*>& items, const
       if (!form.strApprox.isEmpty())
         approx << form.strApprox;
       if (!form.bUtc && !pZone && !strZone.isEmpty() && strZone != QLatin1String("UTC"))
-        approx << QStringLiteral(
+        approx << QCoreApplication::translate(
+                      "ICalendar",
                       "written in UTC, the time zone %1 being unknown to the "
                       "calendar library: its clock time moves at daylight-saving "
                       "changes")
                       .arg(strZone);
       if (pItem->GetType() == TYPE_REMINDER)
-        approx << QStringLiteral(
+        approx << QCoreApplication::translate(
+            "ICalendar",
             "its pending reminder is not written; the series starts at the "
             "occurrence it belongs to");
       if (!approx.isEmpty())
@@ -403,14 +407,15 @@ void MapRuleDay(const icalrecurrencetype& rr, CAlarmInfo& info, ImportContext& c
   info.m_nDay = info.m_timeAlarm.GetDay();
   if (nMonthDays > 0) {
     if (nMonthDays > 1)
-      ctx.notes << QStringLiteral("only the first day of the month kept");
+      ctx.notes << QCoreApplication::translate("ICalendar", "only the first day of the month kept");
     if (rr.by_month_day[0] > 0)
       info.m_nDay = rr.by_month_day[0];
     else
-      ctx.notes << QStringLiteral("a day counted from the month's end taken as the start's day");
+      ctx.notes << QCoreApplication::translate(
+          "ICalendar", "a day counted from the month's end taken as the start's day");
   } else if (nDays > 0) {
     if (nDays > 1)
-      ctx.notes << QStringLiteral("only the first weekday kept");
+      ctx.notes << QCoreApplication::translate("ICalendar", "only the first weekday kept");
     const int nPos = icalrecurrencetype_day_position(rr.by_day[0]);
     info.m_nDay = 0;
     info.m_byDays = BitOf(icalrecurrencetype_day_day_of_week(rr.by_day[0]));
@@ -420,9 +425,10 @@ void MapRuleDay(const icalrecurrencetype& rr, CAlarmInfo& info, ImportContext& c
       info.m_nWeekOrdinal = WEEK_LAST;
     } else {
       info.m_nWeekOrdinal = nPos >= 5 ? WEEK_LAST : WEEK_FIRST;
-      ctx.notes << QStringLiteral("weekday position %1 taken as %2")
+      ctx.notes << QCoreApplication::translate("ICalendar", "weekday position %1 taken as %2")
                        .arg(nPos)
-                       .arg(nPos >= 5 ? QStringLiteral("the last") : QStringLiteral("the first"));
+                       .arg(nPos >= 5 ? QCoreApplication::translate("ICalendar", "the last")
+                                      : QCoreApplication::translate("ICalendar", "the first"));
     }
   }
   if (Count(rr.by_set_pos, ICAL_BY_SETPOS_SIZE) > 0 && !IsLeapDayForm(rr))
@@ -440,14 +446,15 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
   const bool bByYear =
       Count(rr.by_year_day, ICAL_BY_YEARDAY_SIZE) || Count(rr.by_week_no, ICAL_BY_WEEKNO_SIZE);
   if (bByTime)
-    ctx.notes << QStringLiteral("BYHOUR/BYMINUTE/BYSECOND ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "BYHOUR/BYMINUTE/BYSECOND ignored");
   if (bByYear)
-    ctx.notes << QStringLiteral("BYYEARDAY/BYWEEKNO ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "BYYEARDAY/BYWEEKNO ignored");
   switch (rr.freq) {
     case ICAL_SECONDLY_RECURRENCE:
       info.m_nRecurType = RECUR_MINUTES;
       info.m_nEvery = std::max(1, (nInterval + 59) / 60);
-      ctx.notes << QStringLiteral("every %1 seconds taken as every %2 minutes")
+      ctx.notes << QCoreApplication::translate("ICalendar",
+                                               "every %1 seconds taken as every %2 minutes")
                        .arg(nInterval)
                        .arg(info.m_nEvery);
       break;
@@ -459,7 +466,7 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
                                                               : RECUR_DAYS;
       if (Count(rr.by_day, ICAL_BY_DAY_SIZE) || Count(rr.by_month_day, ICAL_BY_MONTHDAY_SIZE) ||
           Count(rr.by_month, ICAL_BY_MONTH_SIZE) || Count(rr.by_set_pos, ICAL_BY_SETPOS_SIZE))
-        ctx.notes << QStringLiteral("BYDAY/BYMONTHDAY/BYMONTH ignored");
+        ctx.notes << QCoreApplication::translate("ICalendar", "BYDAY/BYMONTHDAY/BYMONTH ignored");
       break;
     case ICAL_WEEKLY_RECURRENCE: {
       info.m_nRecurType = RECUR_WEEKLY;
@@ -467,7 +474,7 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
       const int nDays = Count(rr.by_day, ICAL_BY_DAY_SIZE);
       for (int i = 0; i < nDays; ++i) {
         if (icalrecurrencetype_day_position(rr.by_day[i]) != 0)
-          ctx.notes << QStringLiteral("weekday positions ignored");
+          ctx.notes << QCoreApplication::translate("ICalendar", "weekday positions ignored");
         mask |= BitOf(icalrecurrencetype_day_day_of_week(rr.by_day[i]));
       }
       info.m_byDays =
@@ -476,9 +483,9 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
       // weeks are skipped and several days are chosen.
       if (nInterval > 1 && nDays > 1 && rr.week_start != ICAL_NO_WEEKDAY &&
           rr.week_start != ICAL_SUNDAY_WEEKDAY)
-        ctx.notes << QStringLiteral("weeks counted from Sunday");
+        ctx.notes << QCoreApplication::translate("ICalendar", "weeks counted from Sunday");
       if (Count(rr.by_month, ICAL_BY_MONTH_SIZE) || Count(rr.by_set_pos, ICAL_BY_SETPOS_SIZE))
-        ctx.notes << QStringLiteral("BYMONTH/BYSETPOS ignored");
+        ctx.notes << QCoreApplication::translate("ICalendar", "BYMONTH/BYSETPOS ignored");
       break;
     }
     case ICAL_MONTHLY_RECURRENCE:
@@ -490,18 +497,19 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
     case ICAL_YEARLY_RECURRENCE: {
       info.m_nRecurType = RECUR_YEARLY;
       if (nInterval > 1)
-        ctx.notes << QStringLiteral("every %1 years taken as every year").arg(nInterval);
+        ctx.notes << QCoreApplication::translate("ICalendar", "every %1 years taken as every year")
+                         .arg(nInterval);
       const int nMonths = Count(rr.by_month, ICAL_BY_MONTH_SIZE);
       info.m_nEvery =
           nMonths ? icalrecurrencetype_month_month(rr.by_month[0]) : info.m_timeAlarm.GetMonth();
       if (nMonths > 1 && !IsLeapDayForm(rr))
-        ctx.notes << QStringLiteral("only the first month kept");
+        ctx.notes << QCoreApplication::translate("ICalendar", "only the first month kept");
       MapRuleDay(rr, info, ctx);
       break;
     }
     default:
       info.m_nType = TYPE_ALARM;
-      ctx.notes << QStringLiteral("unknown rule: one time only");
+      ctx.notes << QCoreApplication::translate("ICalendar", "unknown rule: one time only");
       return;
   }
 
@@ -530,7 +538,8 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
     if (!icaltime_is_null_time(last) && ToTime(last, tLast))
       info.SetEndDate(CDate::FromTime(tLast));
     if (info.m_nRecurType <= RECUR_HOURS)
-      ctx.notes << QStringLiteral("COUNT=%1 taken as an end date").arg(rr.count);
+      ctx.notes << QCoreApplication::translate("ICalendar", "COUNT=%1 taken as an end date")
+                       .arg(rr.count);
   }
 }
 
@@ -606,7 +615,9 @@ QString ItemText(icalcomponent* pComp)
 QString NameOf(const QString& strText, const char* pszKind)
 {
   const QString str = FirstLine(strText);
-  return str.isEmpty() ? QStringLiteral("(%1 without a summary)").arg(QLatin1String(pszKind)) : str;
+  return str.isEmpty() ? QCoreApplication::translate("ICalendar", "(%1 without a summary)")
+                             .arg(QLatin1String(pszKind))
+                       : str;
 }
 
 void AddItem(icalcomponent* pComp, CAlarmInfo& info, const QString& strName, ImportContext& ctx,
@@ -615,7 +626,7 @@ void AddItem(icalcomponent* pComp, CAlarmInfo& info, const QString& strName, Imp
   // The parser leaves what it could not read as X-LIC-ERROR properties.
   for (icalproperty* p = icalcomponent_get_first_property(pComp, ICAL_XLICERROR_PROPERTY); p;
        p = icalcomponent_get_next_property(pComp, ICAL_XLICERROR_PROPERTY))
-    ctx.notes << QStringLiteral("unreadable part ignored: ") +
+    ctx.notes << QCoreApplication::translate("ICalendar", "unreadable part ignored: ") +
                      Text(icalproperty_get_xlicerror(p)).left(80);
   const char* pszUid = icalcomponent_get_uid(pComp);
   info.m_strUid = pszUid && *pszUid ? Text(pszUid) : StableUid(pComp);
@@ -630,18 +641,19 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
   const QString strText = ItemText(pEvent);
   const QString strName = NameOf(strText, "event");
   if (icalcomponent_get_first_property(pEvent, ICAL_RECURRENCEID_PROPERTY)) {
-    r.listSkipped << strName + QStringLiteral(": a changed single occurrence of a series");
+    r.listSkipped << strName + QCoreApplication::translate(
+                                   "ICalendar", ": a changed single occurrence of a series");
     return;
   }
   const icaltimetype dtstart = icalcomponent_get_dtstart(pEvent);
   CTime start;
   if (!ToTime(dtstart, start)) {
-    r.listSkipped << strName + QStringLiteral(": no start time");
+    r.listSkipped << strName + QCoreApplication::translate("ICalendar", ": no start time");
     return;
   }
   icalproperty* pStart = icalcomponent_get_first_property(pEvent, ICAL_DTSTART_PROPERTY);
   if (pStart && icalproperty_get_first_parameter(pStart, ICAL_TZID_PARAMETER) && !dtstart.zone)
-    ctx.notes << QStringLiteral("unknown time zone, taken as local time");
+    ctx.notes << QCoreApplication::translate("ICalendar", "unknown time zone, taken as local time");
 
   // The first reminder sets when the item rings.
   int nAlarms = 0;
@@ -667,7 +679,8 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
     }
   }
   if (nAlarms > 1)
-    ctx.notes << QStringLiteral("%1 reminders, only the first kept").arg(nAlarms);
+    ctx.notes << QCoreApplication::translate("ICalendar", "%1 reminders, only the first kept")
+                     .arg(nAlarms);
 
   CAlarmInfo info;
   info.m_nType = TYPE_ALARM;
@@ -680,7 +693,7 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
     info.m_nType = TYPE_RECURRING;
     MapRule(icalproperty_get_rrule(pRule), dtstart, info, ctx);
     if (icalcomponent_get_next_property(pEvent, ICAL_RRULE_PROPERTY))
-      ctx.notes << QStringLiteral("only the first RRULE kept");
+      ctx.notes << QCoreApplication::translate("ICalendar", "only the first RRULE kept");
   }
   if (icalcomponent_get_first_property(pEvent, ICAL_RDATE_PROPERTY))
     ctx.notes << QStringLiteral("RDATE ignored");
@@ -692,7 +705,8 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
   if (pRule && !icaltime_is_utc(dtstart) && info.GetType() == TYPE_RECURRING &&
       (info.m_nRecurType == RECUR_DAYS || info.m_nRecurType == RECUR_WEEKLY) &&
       !KeepsClockTime(info))
-    ctx.notes << QStringLiteral(
+    ctx.notes << QCoreApplication::translate(
+        "ICalendar",
         "steps of exactly 24 hours: the clock time moves by an hour at daylight-saving changes");
   CatchUp(info, ctx.now);
   AddItem(pEvent, info, strName, ctx, r);
@@ -716,11 +730,11 @@ void ImportTodo(icalcomponent* pTodo, ImportContext& ctx, CImportResult& r)
   if (pCompleted && ToTime(icalproperty_get_completed(pCompleted), t))
     info.m_timeOccurrence = t;
   if (icalcomponent_get_first_property(pTodo, ICAL_DUE_PROPERTY))
-    ctx.notes << QStringLiteral("due date not kept, notes have none");
+    ctx.notes << QCoreApplication::translate("ICalendar", "due date not kept, notes have none");
   if (icalcomponent_get_first_property(pTodo, ICAL_RRULE_PROPERTY))
-    ctx.notes << QStringLiteral("repeating to-do kept once");
+    ctx.notes << QCoreApplication::translate("ICalendar", "repeating to-do kept once");
   if (icalcomponent_get_first_component(pTodo, ICAL_VALARM_COMPONENT))
-    ctx.notes << QStringLiteral("reminder not kept, notes do not ring");
+    ctx.notes << QCoreApplication::translate("ICalendar", "reminder not kept, notes do not ring");
   AddItem(pTodo, info, NameOf(strText, "to-do"), ctx, r);
 }
 
@@ -740,11 +754,12 @@ void ImportCalendar(icalcomponent* pCal, CTime now, CImportResult& r)
         break;
       case ICAL_VJOURNAL_COMPONENT:
         r.listSkipped << NameOf(ItemText(c), "journal entry") +
-                             QStringLiteral(": journal entries have no place in the list");
+                             QCoreApplication::translate(
+                                 "ICalendar", ": journal entries have no place in the list");
         break;
       default:
         r.listSkipped << Text(icalcomponent_kind_to_string(icalcomponent_isa(c))) +
-                             QStringLiteral(": not an event or to-do");
+                             QCoreApplication::translate("ICalendar", ": not an event or to-do");
         break;
     }
   }
@@ -757,7 +772,7 @@ CImportResult ImportICalendar(const QByteArray& data, CTime now)
   CImportResult r;
   ComponentPtr root(icalparser_parse_string(data.constData()));
   if (!root) {
-    r.strError = QStringLiteral("The file holds no iCalendar data.");
+    r.strError = QCoreApplication::translate("ICalendar", "The file holds no iCalendar data.");
     return r;
   }
   const icalcomponent_kind kind = icalcomponent_isa(root.get());
@@ -768,7 +783,8 @@ CImportResult ImportICalendar(const QByteArray& data, CTime now)
          c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
       ImportCalendar(c, now, r);
   } else {
-    r.strError = QStringLiteral("The file holds no iCalendar calendar (VCALENDAR).");
+    r.strError = QCoreApplication::translate("ICalendar",
+                                             "The file holds no iCalendar calendar (VCALENDAR).");
     return r;
   }
   r.bOk = true;
@@ -781,18 +797,18 @@ QString ImportSummary(const CImportResult& result, int nUpdated)
     constexpr int kShown = 10;
     QStringList shown = lines.mid(0, kShown);
     if (lines.size() > kShown)
-      shown << QStringLiteral("and %1 more").arg(lines.size() - kShown);
+      shown << QCoreApplication::translate("ICalendar", "and %1 more").arg(lines.size() - kShown);
     return shown.join(QStringLiteral("; "));
   };
-  QString str = QStringLiteral("%1 imported").arg(result.items.size());
+  QString str = QCoreApplication::translate("ICalendar", "%1 imported").arg(result.items.size());
   if (nUpdated > 0)
-    str += QStringLiteral(" (%1 updated)").arg(nUpdated);
+    str += QCoreApplication::translate("ICalendar", " (%1 updated)").arg(nUpdated);
   if (!result.listSimplified.isEmpty())
-    str += QStringLiteral(", %1 simplified: %2")
+    str += QCoreApplication::translate("ICalendar", ", %1 simplified: %2")
                .arg(result.listSimplified.size())
                .arg(list(result.listSimplified));
   if (!result.listSkipped.isEmpty())
-    str += QStringLiteral(", %1 not imported: %2")
+    str += QCoreApplication::translate("ICalendar", ", %1 not imported: %2")
                .arg(result.listSkipped.size())
                .arg(list(result.listSkipped));
   return str + QLatin1Char('.');

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -73,7 +74,7 @@ CClockWnd::CClockWnd(QObject* pReceiver)
   static const bool bFactory = (QAccessible::installFactory(ClockAccessible), true);
   Q_UNUSED(bFactory);
   setObjectName(QStringLiteral("RingloxClock"));
-  setWindowTitle(QStringLiteral("Ringlox Pro Clock"));
+  setWindowTitle(QCoreApplication::translate("CClockWnd", "Ringlox Pro Clock"));
   setWindowIcon(LoadIconResource(IDI_CLOCK_SYNC));
   // The background is painted only when the look asks for one.
   setAttribute(Qt::WA_TranslucentBackground);

@@ -1,5 +1,6 @@
 #include "clocksync/CClockSync.h"
 
+#include <QCoreApplication>
 #include <ctime>
 
 #include "model/CAlarmRegValues.h"
@@ -24,7 +25,7 @@ QString LocaleDateTime(std::int64_t t)
   std::tm tm{};
   const std::time_t tt = static_cast<std::time_t>(t);
   if (!::localtime_r(&tt, &tm))
-    return QStringLiteral("Invalid DateTime");
+    return QCoreApplication::translate("CClockSync", "Invalid DateTime");
   const platform::LocalePictures pictures = platform::CurrentLocalePictures();
   return platform::FormatPicture(pictures.strShortDate, tm, pictures) + QLatin1Char(' ') +
          platform::FormatPicture(pictures.strTime, tm, pictures);
@@ -48,7 +49,7 @@ QString CClockSync::HostOf(const QString& strHost)
 bool CClockSync::CheckTimeZone()
 {
   if (platform::QueryTimeZone(platform::NowSeconds()).nState == platform::TimeZoneInfo::Failed) {
-    Show(QStringLiteral("Unable to determine Time Zone"));
+    Show(QCoreApplication::translate("CClockSync", "Unable to determine Time Zone"));
     return false;
   }
   return true;
@@ -67,7 +68,8 @@ CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
   platform::CBlockingSocket sock;
   sock.SetTimeout(m_nTimeoutMs);
   if (!sock.Create() || !sock.ConnectTo(strHost, m_nPort)) {
-    reply.strError = QStringLiteral("Unable to Connect to %1").arg(strHost);
+    reply.strError =
+        QCoreApplication::translate("CClockSync", "Unable to Connect to %1").arg(strHost);
     return reply;
   }
   // The server speaks when it has the connection, that is on the last packet
@@ -86,7 +88,8 @@ CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
   reply.received = std::chrono::steady_clock::now();
   sock.Close();
   if (nGot < 4) {
-    reply.strError = QStringLiteral("No time received from %1").arg(strHost);
+    reply.strError =
+        QCoreApplication::translate("CClockSync", "No time received from %1").arg(strHost);
     return reply;
   }
   reply.nNumber = (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
@@ -122,8 +125,10 @@ bool CClockSync::ApplyTime(const Reply& reply)
     const QString strSent = reply.nNumber == 0
                                 ? QStringLiteral("0 (%1)").arg(LocaleDateTime(reply.nSeconds))
                                 : LocaleDateTime(reply.nSeconds);
-    Show(QStringLiteral("The time server %1 sent %2, which cannot be the time now. The clock was "
-                        "not changed.")
+    Show(QCoreApplication::translate(
+             "CClockSync",
+             "The time server %1 sent %2, which cannot be the time now. The clock was "
+             "not changed.")
              .arg(reply.strHost, strSent));
     return false;
   }
@@ -131,7 +136,8 @@ bool CClockSync::ApplyTime(const Reply& reply)
   const std::int64_t nServerNow = ServerNowMs(reply) / 1000;
   if (nServerNow - machine > kAskBeyondSeconds || machine - nServerNow > kAskBeyondSeconds) {
     const QString strQuestion =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CClockSync",
             "The time server %1 says it is\n\t%2\nbut this computer's clock says\n\t%3"
             "\n\nSet the clock to the server's time?")
             .arg(reply.strHost, LocaleDateTime(nServerNow), LocaleDateTime(machine));
@@ -163,11 +169,12 @@ bool CClockSync::ApplyTime(const Reply& reply)
 
   const std::int64_t oldLocal = platform::NowSeconds();
   if (!platform::SetSystemTime(st)) {
-    Show(QStringLiteral("Unable to set system time!\nThe time to set was %1.")
+    Show(QCoreApplication::translate("CClockSync",
+                                     "Unable to set system time!\nThe time to set was %1.")
              .arg(LocaleDateTime(seconds)));
     return false;
   }
-  Show(QStringLiteral("Your clock was set from:\n\t%1\n\tTO\n\t%2")
+  Show(QCoreApplication::translate("CClockSync", "Your clock was set from:\n\t%1\n\tTO\n\t%2")
            .arg(LocaleDateTime(oldLocal), LocaleDateTime(seconds)));
   return true;
 }

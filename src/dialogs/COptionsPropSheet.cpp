@@ -228,8 +228,10 @@ void CGeneralPage::ApplyStartAtLogin()
     return;
   platform::MessageBox(
       this,
-      (m_bStartAtLogin ? QStringLiteral("Unable to write the autostart entry %1.")
-                       : QStringLiteral("Unable to remove the autostart entry %1."))
+      (m_bStartAtLogin ? QCoreApplication::translate("COptionsPropSheet",
+                                                     "Unable to write the autostart entry %1.")
+                       : QCoreApplication::translate("COptionsPropSheet",
+                                                     "Unable to remove the autostart entry %1."))
           .arg(QDir::toNativeSeparators(platform::AutostartEntryPath())),
       QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
   m_bStartAtLogin = platform::IsAutostartEnabled();
@@ -258,8 +260,10 @@ void CGeneralPage::StorePassword()
   if (r != KeyringResult::Ok) {
     SetSessionSmtpPassword(m_strSMTPUser, m_strSMTPServer, m_strSMTPPassword);
     MessageBox(this,
-               QStringLiteral("The password could not be stored in the keyring (%1). It is kept "
-                              "until the program ends and must be typed again after that.")
+               QCoreApplication::translate(
+                   "COptionsPropSheet",
+                   "The password could not be stored in the keyring (%1). It is kept "
+                   "until the program ends and must be typed again after that.")
                    .arg(strError),
                LoadString(AFX_IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
   }
@@ -284,11 +288,13 @@ bool CGeneralPage::OnInitDialog()
   }
   if (auto* p = Item<QComboBox>(IDC_GEN_SMTPSECURITY)) {
     p->clear();
-    p->addItems({QStringLiteral("None"), QStringLiteral("STARTTLS"), QStringLiteral("TLS")});
+    p->addItems({QCoreApplication::translate("COptionsPropSheet", "None"),
+                 QStringLiteral("STARTTLS"), QStringLiteral("TLS")});
     p->setCurrentIndex(m_nSMTPSecurity);
   }
   if (auto* p = Item<QLineEdit>(IDC_GEN_SMTPPASSWORD))
-    p->setPlaceholderText(QStringLiteral("kept in the keyring; type to change"));
+    p->setPlaceholderText(
+        QCoreApplication::translate("COptionsPropSheet", "kept in the keyring; type to change"));
   if (auto* p = Item<QAbstractButton>(IDC_GEN_SMTPLOGIN))
     connect(p, &QAbstractButton::clicked, this, [this] { EnableLogin(); });
   EnableLogin();
@@ -605,7 +611,8 @@ bool CCalendarPage::OnInitDialog()
   if (auto* p = Item<QLineEdit>(IDC_CAL_URL))
     p->setPlaceholderText(QStringLiteral("https://calendar.example.org/dav/"));
   if (auto* p = Item<QLineEdit>(IDC_CAL_PASSWORD))
-    p->setPlaceholderText(QStringLiteral("kept in the keyring; type to change"));
+    p->setPlaceholderText(
+        QCoreApplication::translate("COptionsPropSheet", "kept in the keyring; type to change"));
   return true;
 }
 
@@ -631,8 +638,10 @@ void CCalendarPage::StorePassword()
   } else {
     SetSessionCalDavPassword(strUser, strUrl, m_strPassword);
     MessageBox(this,
-               QStringLiteral("The password could not be stored in the keyring (%1). It is kept "
-                              "until the program ends and must be typed again after that.")
+               QCoreApplication::translate(
+                   "COptionsPropSheet",
+                   "The password could not be stored in the keyring (%1). It is kept "
+                   "until the program ends and must be typed again after that.")
                    .arg(strError),
                LoadString(AFX_IDS_APP_TITLE), MB_OK | MB_ICONEXCLAMATION);
   }
@@ -669,9 +678,12 @@ COptionsPropSheet::COptionsPropSheet(const QString& strCaption, QWidget* pParent
   auto* pButtons = new QHBoxLayout;
   pButtons->addStretch(1);
   const std::pair<int, const char*> buttons[] = {
-      {IDOK, "OK"}, {IDCANCEL, "Cancel"}, {ID_APPLY_NOW, "&Apply"}, {ID_HELP, "Help"}};
+      {IDOK, QT_TRANSLATE_NOOP("COptionsPropSheet", "OK")},
+      {IDCANCEL, QT_TRANSLATE_NOOP("COptionsPropSheet", "Cancel")},
+      {ID_APPLY_NOW, QT_TRANSLATE_NOOP("COptionsPropSheet", "&Apply")},
+      {ID_HELP, QT_TRANSLATE_NOOP("COptionsPropSheet", "Help")}};
   for (const auto& [nId, pszText] : buttons) {
-    auto* b = new QPushButton(QString::fromLatin1(pszText), this);
+    auto* b = new QPushButton(QCoreApplication::translate("COptionsPropSheet", pszText), this);
     b->setObjectName(QString::number(nId));
     b->setAutoDefault(nId == IDOK);
     b->setDefault(nId == IDOK);
@@ -834,7 +846,8 @@ int ShowOptions(IOptionsTarget& target, QWidget* pParent, int nPage)
 {
   CAlarmRegValues values;
   LoadSettings(values);
-  COptionsPropSheet sheet(QStringLiteral("Options"), pParent, nPage, &target);
+  COptionsPropSheet sheet(QCoreApplication::translate("COptionsPropSheet", "Options"), pParent,
+                          nPage, &target);
   sheet.SetValues(values);
   const platform::CBusyScope busy(target.Busy());
   const int nResult = sheet.DoModal();

@@ -1,5 +1,6 @@
 #include "dialogs/HelpTopics.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -20,10 +21,11 @@ QString HelpAnchor(unsigned nContext)
 
 bool OpenHelpTopic(QWidget* pParent, unsigned nContext)
 {
-  const QString strPath = HelpPagePath();
+  const QString strPath = HelpPageToOpen();
   if (strPath.isEmpty()) {
-    platform::MessageBox(pParent, QStringLiteral("Unable to find the help page."), QString(),
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(pParent,
+                         QCoreApplication::translate("HelpTopics", "Unable to find the help page."),
+                         QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return false;
   }
   QUrl url = QUrl::fromLocalFile(strPath);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -48,10 +49,12 @@ QAccessibleInterface* CalendarAccessible(const QString& strClass, QObject* pObje
 
 namespace {
 
-constexpr const char* kWeekdayLetters = "SMTWTFS";
-constexpr const char* kCopyFailed = "Sorry, unable to copy the date to the Clipboard.";
-constexpr const char* kClipboardNotOpen =
-    "Sorry, unable to copy the date to the Clipboard. I can't get it open.";
+// One letter a day, Sunday first.
+constexpr const char* kWeekdayLetters = QT_TRANSLATE_NOOP("CCalendarWnd", "SMTWTFS");
+constexpr const char* kCopyFailed =
+    QT_TRANSLATE_NOOP("CCalendarWnd", "Sorry, unable to copy the date to the Clipboard.");
+constexpr const char* kClipboardNotOpen = QT_TRANSLATE_NOOP(
+    "CCalendarWnd", "Sorry, unable to copy the date to the Clipboard. I can't get it open.");
 
 }  // namespace
 
@@ -576,7 +579,8 @@ void CCalendarWnd::CopyDateToClipboard(int x, int y)
 {
   QClipboard* pClipboard = QGuiApplication::clipboard();
   if (!pClipboard) {
-    platform::MessageBox(this, QString::fromLatin1(kClipboardNotOpen), QStringLiteral("Error"),
+    platform::MessageBox(this, QCoreApplication::translate("CCalendarWnd", kClipboardNotOpen),
+                         QCoreApplication::translate("CCalendarWnd", "Error"),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return;
   }
@@ -584,14 +588,16 @@ void CCalendarWnd::CopyDateToClipboard(int x, int y)
   int nColumn = 0, nRow = 0;
   CDate date;
   if (!HitTest(x, y, nColumn, nRow) || !GetDateOfCell(nColumn, nRow, date)) {
-    platform::MessageBox(this, QString::fromLatin1(kCopyFailed), QStringLiteral("Error"),
+    platform::MessageBox(this, QCoreApplication::translate("CCalendarWnd", kCopyFailed),
+                         QCoreApplication::translate("CCalendarWnd", "Error"),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return;
   }
   const QString strText = date.Format(m_nFormat, kMaxDateText + 1);
   pClipboard->setText(strText);
   if (pClipboard->text() != strText)
-    platform::MessageBox(this, QString::fromLatin1(kCopyFailed), QStringLiteral("Error"),
+    platform::MessageBox(this, QCoreApplication::translate("CCalendarWnd", kCopyFailed),
+                         QCoreApplication::translate("CCalendarWnd", "Error"),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
@@ -759,7 +765,7 @@ void CCalendarWnd::paintEvent(QPaintEvent*)
   p.drawLine(rcBand.left(), rcBand.bottom(), rcBand.right(), rcBand.bottom());
 
   p.setPen(pal.color(QPalette::Text));
-  const QString strLetters = QString::fromLatin1(kWeekdayLetters);
+  const QString strLetters = QCoreApplication::translate("CCalendarWnd", kWeekdayLetters);
   for (int i = 0; i < 7; ++i)
     p.drawText(QRect(2 + i * W, H + (H - nCharHeight) / 2, W, nCharHeight),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, strLetters.mid(i, 1));

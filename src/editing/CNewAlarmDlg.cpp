@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QScreen>
 #include <QStringList>
@@ -29,16 +30,17 @@ struct RuleLook {
 const RuleLook& RuleOf(int nRule)
 {
   static const RuleLook kRules[] = {
-      {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_SIMPLEUNITS}, "Simple"},
+      {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_SIMPLEUNITS},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Simple")},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_MON, IDC_NA_TUE, IDC_NA_WED,
         IDC_NA_THU, IDC_NA_FRI, IDC_NA_SAT, IDC_NA_SUN},
-       "Weekly"},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Weekly")},
       {{IDC_NA_EVERY, IDC_NA_EVERYSPIN, IDC_NA_UNITLABEL, IDC_NA_DAYFORM, IDC_NA_DAY,
         IDC_NA_DAYSPIN, IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       "Monthly"},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Monthly")},
       {{IDC_NA_MONTH, IDC_NA_ONLABEL, IDC_NA_DAYFORM, IDC_NA_DAY, IDC_NA_DAYSPIN,
         IDC_NA_ORDINALFORM, IDC_NA_ORDINAL, IDC_NA_WEEKDAY},
-       "Yearly"},
+       QT_TRANSLATE_NOOP("CNewAlarmDlg", "Yearly")},
   };
   return kRules[nRule];
 }
@@ -53,25 +55,45 @@ constexpr std::initializer_list<int> kRecurFrame = {
     IDC_NA_WHENGROUP, IDC_NA_RULEGROUP, IDC_NA_EVERYLABEL, IDC_NA_SIMPLE,  IDC_NA_WEEKLY,
     IDC_NA_MONTHLY,   IDC_NA_YEARLY,    IDC_NA_ENDLABEL,   IDC_NA_ENDDATE, IDC_NA_NEVER};
 
-void FillList(QComboBox* p, const QStringList& items)
+// The entries are source texts of the dialog's context.
+void FillList(QComboBox* p, std::initializer_list<const char*> items)
 {
   if (!p)
     return;
   p->clear();
-  p->addItems(items);
+  for (const char* psz : items) p->addItem(QCoreApplication::translate("Dialog_NewAlarm", psz));
 }
 
 }  // namespace
 
 CNewAlarmDlg::CNewAlarmDlg(QWidget* pParent) : CDialog(g_dlgNewAlarm, pParent)
 {
-  FillList(Item<QComboBox>(IDC_NA_MONTH),
-           {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-            "October", "November", "December"});
-  FillList(Item<QComboBox>(IDC_NA_ORDINAL), {"First", "Second", "Third", "Fourth", "Last"});
-  FillList(Item<QComboBox>(IDC_NA_WEEKDAY),
-           {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
-  FillList(Item<QComboBox>(IDC_NA_SIMPLEUNITS), {"minute(s)", "hour(s)", "day(s)"});
+  FillList(
+      Item<QComboBox>(IDC_NA_MONTH),
+      {QT_TRANSLATE_NOOP("Dialog_NewAlarm", "January"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "February"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "March"), QT_TRANSLATE_NOOP("Dialog_NewAlarm", "April"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "May"), QT_TRANSLATE_NOOP("Dialog_NewAlarm", "June"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "July"), QT_TRANSLATE_NOOP("Dialog_NewAlarm", "August"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "September"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "October"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "November"),
+       QT_TRANSLATE_NOOP("Dialog_NewAlarm", "December")});
+  FillList(Item<QComboBox>(IDC_NA_ORDINAL), {QT_TRANSLATE_NOOP("Dialog_NewAlarm", "First"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Second"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Third"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Fourth"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Last")});
+  FillList(Item<QComboBox>(IDC_NA_WEEKDAY), {QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Sunday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Monday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Tuesday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Wednesday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Thursday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Friday"),
+                                             QT_TRANSLATE_NOOP("Dialog_NewAlarm", "Saturday")});
+  FillList(Item<QComboBox>(IDC_NA_SIMPLEUNITS), {QT_TRANSLATE_NOOP("Dialog_NewAlarm", "minute(s)"),
+                                                 QT_TRANSLATE_NOOP("Dialog_NewAlarm", "hour(s)"),
+                                                 QT_TRANSLATE_NOOP("Dialog_NewAlarm", "day(s)")});
   // The texts around these lists change with the rule, or are the box's.
   SetControlName(Item<QComboBox>(IDC_NA_SIMPLEUNITS), tr("Units"));
   SetControlName(Item<QComboBox>(IDC_NA_MONTH), tr("Month"));
@@ -180,8 +202,10 @@ void CNewAlarmDlg::OnOK()
   } catch (const CTimeError&) {
   }
   if (bPassed) {
-    MessageBox(this, QStringLiteral("The Date and Time you entered has already passed."),
-               QStringLiteral("Time Passed"), MB_OK | MB_ICONSTOP);
+    MessageBox(this,
+               QCoreApplication::translate("CNewAlarmDlg",
+                                           "The Date and Time you entered has already passed."),
+               QCoreApplication::translate("CNewAlarmDlg", "Time Passed"), MB_OK | MB_ICONSTOP);
     return;
   }
   QDialog::accept();
@@ -203,10 +227,12 @@ void CNewAlarmDlg::ShowRule(int nRule, bool bShow)
   ShowItems(look.ids, bShow);
   if (!bShow)
     return;
-  SetDlgItemText(this, IDC_NA_RULEGROUP, QString::fromUtf8(look.pszTitle));
-  SetDlgItemText(
-      this, IDC_NA_UNITLABEL,
-      nRule == RULE_WEEKLY ? QStringLiteral("week(s) on") : QStringLiteral("month(s) on"));
+  // The frame says the rule in full; its radio button may say it shorter.
+  SetDlgItemText(this, IDC_NA_RULEGROUP,
+                 QCoreApplication::translate("CNewAlarmDlg", look.pszTitle));
+  SetDlgItemText(this, IDC_NA_UNITLABEL,
+                 nRule == RULE_WEEKLY ? QCoreApplication::translate("CNewAlarmDlg", "week(s) on")
+                                      : QCoreApplication::translate("CNewAlarmDlg", "month(s) on"));
   if (nRule == RULE_MONTHLY || nRule == RULE_YEARLY)
     EnableDayLine();
 }
@@ -214,7 +240,8 @@ void CNewAlarmDlg::ShowRule(int nRule, bool bShow)
 void CNewAlarmDlg::Collapse()
 {
   m_bExpanded = false;
-  SetDlgItemText(this, IDC_NA_RECURRING, QStringLiteral("&Recurring >>"));
+  SetDlgItemText(this, IDC_NA_RECURRING,
+                 QCoreApplication::translate("CNewAlarmDlg", "&Recurring >>"));
   ShowItems(kRecurFrame, false);
   for (int nRule = RULE_SIMPLE; nRule <= RULE_YEARLY; ++nRule) ShowRule(nRule, false);
   ShowItems({IDC_NA_UNITLABEL}, false);
@@ -227,7 +254,8 @@ void CNewAlarmDlg::Collapse()
 void CNewAlarmDlg::Expand()
 {
   m_bExpanded = true;
-  SetDlgItemText(this, IDC_NA_RECURRING, QStringLiteral("<< &Recurring"));
+  SetDlgItemText(this, IDC_NA_RECURRING,
+                 QCoreApplication::translate("CNewAlarmDlg", "<< &Recurring"));
   setFixedHeight(m_nFullHeight);
   if (QScreen* pScreen = screen(); pScreen && isVisible()) {
     // Stay within the height a maximised window has.

@@ -1,5 +1,7 @@
 #include "editing/DateTimeExchange.h"
 
+#include <QCoreApplication>
+
 #include "editing/TimeEntry.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
@@ -35,7 +37,7 @@ void DDX_Time(platform::CDataExchange& dx, int nId, CTime& time)
   }
   CTime t;
   if (!ParseTime(platform::GetDlgItemText(dx.m_pDlgWnd, nId).left(kMaxFieldText), t)) {
-    dx.Fail(QString::fromLatin1(kInvalidTimeMessage), platform::MB_ICONSTOP);
+    dx.Fail(QCoreApplication::translate("TimeEntry", kInvalidTimeMessage), platform::MB_ICONSTOP);
     return;
   }
   time = t;

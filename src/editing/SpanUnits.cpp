@@ -12,7 +12,8 @@ void FillSpanUnits(QComboBox* pCombo, int nSelected)
   if (pCombo->accessibleName().isEmpty())
     platform::SetControlName(pCombo, QCoreApplication::translate("SpanUnits", "Units"));
   pCombo->clear();
-  pCombo->addItems(
-      {QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("days(s)")});
+  pCombo->addItems({QCoreApplication::translate("SpanUnits", "minute(s)"),
+                    QCoreApplication::translate("SpanUnits", "hour(s)"),
+                    QCoreApplication::translate("SpanUnits", "days(s)")});
   pCombo->setCurrentIndex(nSelected >= 0 && nSelected < pCombo->count() ? nSelected : -1);
 }

@@ -3,9 +3,12 @@
 
 #include "model/CTime.h"
 
+#include <QCoreApplication>
+
 // Reading and writing the time of day typed into a time field.
 
-inline constexpr const char* kInvalidTimeMessage = "Invalid Time Format.";
+inline constexpr const char* kInvalidTimeMessage =
+    QT_TRANSLATE_NOOP("TimeEntry", "Invalid Time Format.");
 
 // Reads a typed time ("5p", "5:00 PM", "17", "7:05.30"). The result is today's
 // local date at that time. False when the text is not a time.

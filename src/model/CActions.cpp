@@ -1,5 +1,6 @@
 #include "model/CActions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 const CRuntimeClass CActions::classCActions{"CActions", 3, &CreateSerial<CActions>};
@@ -36,15 +37,18 @@ QString CActions::GetSummary() const
     std::uint32_t dwBit;
     const char* pszWord;
   } kWords[] = {
-      {ACTION_POPUP, "Popup"}, {ACTION_MEDIA, "Media"}, {ACTION_PROGRAM, "Program"},
-      {ACTION_EMAIL, "Email"}, {ACTION_WEB, "Web"},
+      {ACTION_POPUP, QT_TRANSLATE_NOOP("CActions", "Popup")},
+      {ACTION_MEDIA, QT_TRANSLATE_NOOP("CActions", "Media")},
+      {ACTION_PROGRAM, QT_TRANSLATE_NOOP("CActions", "Program")},
+      {ACTION_EMAIL, QT_TRANSLATE_NOOP("CActions", "Email")},
+      {ACTION_WEB, QT_TRANSLATE_NOOP("CActions", "Web")},
   };
   QStringList words;
   for (const auto& w : kWords)
     if (m_dwFlags & w.dwBit)
-      words << QString::fromLatin1(w.pszWord);
+      words << QCoreApplication::translate("CActions", w.pszWord);
   if (words.isEmpty())
-    return QStringLiteral("- none -");
+    return QCoreApplication::translate("CActions", "- none -");
   return words.join(QStringLiteral("; "));
 }
 

@@ -1,16 +1,43 @@
 #include "model/CDate.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "model/CDateFormat.h"
 
 namespace {
 
-const char* const kMonthNames[] = {"January",   "February", "March",    "April",
-                                   "May",       "June",     "July",     "August",
-                                   "September", "October",  "November", "December"};
-const char* const kDayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                 "Friday", "Saturday", "Sunday"};
+// In the user's language; English is still read. The abbreviations are
+// words of their own: a language whose first three letters are not
+// enough to tell two months apart says them otherwise.
+const char* const kMonthNames[] = {
+    QT_TRANSLATE_NOOP("CDate", "January"),   QT_TRANSLATE_NOOP("CDate", "February"),
+    QT_TRANSLATE_NOOP("CDate", "March"),     QT_TRANSLATE_NOOP("CDate", "April"),
+    QT_TRANSLATE_NOOP("CDate", "May"),       QT_TRANSLATE_NOOP("CDate", "June"),
+    QT_TRANSLATE_NOOP("CDate", "July"),      QT_TRANSLATE_NOOP("CDate", "August"),
+    QT_TRANSLATE_NOOP("CDate", "September"), QT_TRANSLATE_NOOP("CDate", "October"),
+    QT_TRANSLATE_NOOP("CDate", "November"),  QT_TRANSLATE_NOOP("CDate", "December"),
+};
+const char* const kMonthAbbrevs[] = {
+    QT_TRANSLATE_NOOP("CDate", "Jan"), QT_TRANSLATE_NOOP("CDate", "Feb"),
+    QT_TRANSLATE_NOOP("CDate", "Mar"), QT_TRANSLATE_NOOP("CDate", "Apr"),
+    QT_TRANSLATE_NOOP("CDate", "May"), QT_TRANSLATE_NOOP("CDate", "Jun"),
+    QT_TRANSLATE_NOOP("CDate", "Jul"), QT_TRANSLATE_NOOP("CDate", "Aug"),
+    QT_TRANSLATE_NOOP("CDate", "Sep"), QT_TRANSLATE_NOOP("CDate", "Oct"),
+    QT_TRANSLATE_NOOP("CDate", "Nov"), QT_TRANSLATE_NOOP("CDate", "Dec"),
+};
+const char* const kDayNames[] = {
+    QT_TRANSLATE_NOOP("CDate", "Monday"),    QT_TRANSLATE_NOOP("CDate", "Tuesday"),
+    QT_TRANSLATE_NOOP("CDate", "Wednesday"), QT_TRANSLATE_NOOP("CDate", "Thursday"),
+    QT_TRANSLATE_NOOP("CDate", "Friday"),    QT_TRANSLATE_NOOP("CDate", "Saturday"),
+    QT_TRANSLATE_NOOP("CDate", "Sunday"),
+};
+const char* const kDayAbbrevs[] = {
+    QT_TRANSLATE_NOOP("CDate", "Mon"), QT_TRANSLATE_NOOP("CDate", "Tue"),
+    QT_TRANSLATE_NOOP("CDate", "Wed"), QT_TRANSLATE_NOOP("CDate", "Thu"),
+    QT_TRANSLATE_NOOP("CDate", "Fri"), QT_TRANSLATE_NOOP("CDate", "Sat"),
+    QT_TRANSLATE_NOOP("CDate", "Sun"),
+};
 const int kDaysPerMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr int kMaxWord = 30;
@@ -323,7 +350,7 @@ QString CDate::Format(int nStyle, int nBufSize) const
       monthText = QString::number(c.nMonth).rightJustified(2, QLatin1Char('0'));
       break;
     case 3:
-      monthText = MonthName(c.nMonth).left(3);
+      monthText = MonthAbbrev(c.nMonth);
       break;
     default:
       monthText = MonthName(c.nMonth);
@@ -376,9 +403,7 @@ QString CDate::Format(int nStyle, int nBufSize) const
       out = QString::number(f.m_bShortYear4 ? c.nYear : c.nYear % 100);
       break;
     case DATE_WEEKDAY:
-      out = DayName(GetDayOfWeek());
-      if (f.m_bDayAbbrev)
-        out.truncate(3);
+      out = f.m_bDayAbbrev ? DayAbbrev(GetDayOfWeek()) : DayName(GetDayOfWeek());
       break;
     default:
       return QString();
@@ -393,24 +418,40 @@ QString CDate::MonthName(int n)
 {
   if (n < 1 || n > 12)
     return QString();
-  return QString::fromLatin1(kMonthNames[n - 1]);
+  return QCoreApplication::translate("CDate", kMonthNames[n - 1]);
+}
+
+QString CDate::MonthAbbrev(int n)
+{
+  if (n < 1 || n > 12)
+    return QString();
+  return QCoreApplication::translate("CDate", kMonthAbbrevs[n - 1]);
 }
 
 QString CDate::DayName(int n)
 {
   if (n < 1 || n > 7)
     return QString();
-  return QString::fromLatin1(kDayNames[n - 1]);
+  return QCoreApplication::translate("CDate", kDayNames[n - 1]);
+}
+
+QString CDate::DayAbbrev(int n)
+{
+  if (n < 1 || n > 7)
+    return QString();
+  return QCoreApplication::translate("CDate", kDayAbbrevs[n - 1]);
 }
 
 int CDate::MonthFromName(const QString& strWord)
 {
   if (strWord.size() < 3)
     return 0;
-  for (int m = 12; m >= 1; --m) {
-    const QString name = MonthName(m);
-    if (strWord.size() <= name.size() && name.startsWith(strWord, Qt::CaseInsensitive))
-      return m;
+  for (bool bEnglish : {false, true}) {
+    for (int m = 12; m >= 1; --m) {
+      const QString name = bEnglish ? QString::fromLatin1(kMonthNames[m - 1]) : MonthName(m);
+      if (strWord.size() <= name.size() && name.startsWith(strWord, Qt::CaseInsensitive))
+        return m;
+    }
   }
   return 0;
 }

@@ -106,11 +106,15 @@ class CDate {
   // Storage form: the day number as four bytes (defined with the archive).
   void Serialize(CArchive& ar);
 
-  // Fixed English names; empty outside 1..12 / 1..7 (1 is Monday).
+  // Names in the user's language (English without a translation); empty
+  // outside 1..12 / 1..7 (1 is Monday). The abbreviations are what the
+  // short pictures ("MMM", "ddd") show.
   static QString MonthName(int n);
+  static QString MonthAbbrev(int n);
   static QString DayName(int n);
+  static QString DayAbbrev(int n);
   // 1..12 for a word of at least three letters that begins a month name
-  // (any case), else 0.
+  // in the user's language or in English (any case), else 0.
   static int MonthFromName(const QString& strWord);
 
   std::int32_t m_lJulian = 0;

@@ -166,7 +166,7 @@ QList<QSslCertificate> CBlockingSocket::TrustedCaCertificates()
 bool CBlockingSocket::StartTls(const QString& strPeerName, QString& strError)
 {
   if (m_fd < 0 || m_pTls) {
-    strError = QStringLiteral("The connection is not open.");
+    strError = QCoreApplication::translate("BlockingSocket", "The connection is not open.");
     return false;
   }
   if (!QSslSocket::supportsSsl()) {
@@ -207,7 +207,8 @@ bool CBlockingSocket::StartTls(const QString& strPeerName, QString& strError)
     }
     const WaitResult w = CheckWaiting(deadline, slice);
     if (w == WaitResult::Cancelled || w == WaitResult::TimedOut) {
-      strError = QStringLiteral("The secure connection was not set up in time.");
+      strError = QCoreApplication::translate("BlockingSocket",
+                                             "The secure connection was not set up in time.");
       return false;
     }
     m_pTls->waitForEncrypted(slice);

@@ -1,8 +1,10 @@
 #include "platform/Choosers.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,13 +41,16 @@ std::uint32_t ToRef(const QColor& c)
 QComboBox* AdaptFontDialog(QFontDialog& dlg, std::uint32_t crColor)
 {
   QGroupBox* pEffects = nullptr;
-  for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) {
-    if (b->text() == QLatin1String("Stri&keout") || b->text() == QLatin1String("&Underline")) {
-      b->setChecked(false);
-      b->setEnabled(false);
-      if (!pEffects)
-        pEffects = qobject_cast<QGroupBox*>(b->parentWidget());
-    }
+  // Its only check boxes are Strikeout and Underline; their texts are in the
+  // user's language, so they are found by kind.
+  for (QCheckBox* b : dlg.findChildren<QCheckBox*>()) {
+    auto* pGroup = qobject_cast<QGroupBox*>(b->parentWidget());
+    if (!pGroup)
+      continue;
+    b->setChecked(false);
+    b->setEnabled(false);
+    if (!pEffects)
+      pEffects = pGroup;
   }
   auto* pCombo = new QComboBox(pEffects ? static_cast<QWidget*>(pEffects) : &dlg);
   pCombo->setObjectName(QStringLiteral("fontColor"));
@@ -61,12 +66,13 @@ QComboBox* AdaptFontDialog(QFontDialog& dlg, std::uint32_t crColor)
   if (nCurrent < 0) {
     QPixmap swatch(24, 12);
     swatch.fill(ColorFromRef(crColor));
-    pCombo->addItem(QIcon(swatch), QStringLiteral("Custom"), QVariant::fromValue(crColor));
+    pCombo->addItem(QIcon(swatch), QCoreApplication::translate("Choosers", "Custom"),
+                    QVariant::fromValue(crColor));
     nCurrent = pCombo->count() - 1;
   }
   pCombo->setCurrentIndex(nCurrent);
   if (pEffects && pEffects->layout()) {
-    auto* pLabel = new QLabel(QStringLiteral("&Color:"), pEffects);
+    auto* pLabel = new QLabel(QCoreApplication::translate("Choosers", "&Color:"), pEffects);
     pLabel->setBuddy(pCombo);
     pEffects->layout()->addWidget(pLabel);
     pEffects->layout()->addWidget(pCombo);
@@ -106,7 +112,7 @@ bool ChooseFont(QWidget* pParent, FontChoice& choice)
 
   QFontDialog dlg(font, pParent);
   dlg.setOption(QFontDialog::DontUseNativeDialog);
-  dlg.setWindowTitle(QStringLiteral("Font"));
+  dlg.setWindowTitle(QCoreApplication::translate("Choosers", "Font"));
   QComboBox* pColor = AdaptFontDialog(dlg, choice.crColor);
   if (RunModal(dlg) != QDialog::Accepted)
     return false;
@@ -131,7 +137,7 @@ bool ChooseColor(QWidget* pParent, std::uint32_t& cr, CustomColors& custom)
     QColorDialog::setCustomColor(i, ColorFromRef(custom[i]));
   QColorDialog dlg(ColorFromRef(cr), pParent);
   dlg.setOption(QColorDialog::DontUseNativeDialog);
-  dlg.setWindowTitle(QStringLiteral("Color"));
+  dlg.setWindowTitle(QCoreApplication::translate("Choosers", "Color"));
   const bool bOk = RunModal(dlg) == QDialog::Accepted;
   for (int i = 0; i < static_cast<int>(custom.size()); ++i)
     custom[i] = ToRef(QColorDialog::customColor(i));

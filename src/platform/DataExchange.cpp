@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -17,28 +18,31 @@ namespace platform {
 
 QString DdxMessageInteger()
 {
-  return QStringLiteral("Please enter an integer.");
+  return QCoreApplication::translate("DataExchange", "Please enter an integer.");
 }
 QString DdxMessagePositiveInteger()
 {
-  return QStringLiteral("Please enter a positive integer.");
+  return QCoreApplication::translate("DataExchange", "Please enter a positive integer.");
 }
 QString DdxMessageNumber()
 {
-  return QStringLiteral("Please enter a number.");
+  return QCoreApplication::translate("DataExchange", "Please enter a number.");
 }
 QString DdxMessageIntRange(qint64 nMin, qint64 nMax)
 {
-  return QStringLiteral("Please enter an integer between %1 and %2.").arg(nMin).arg(nMax);
+  return QCoreApplication::translate("DataExchange", "Please enter an integer between %1 and %2.")
+      .arg(nMin)
+      .arg(nMax);
 }
 QString DdxMessageNumberRange(double dMin, double dMax)
 {
-  return QStringLiteral("Please enter a number between %1 and %2.")
+  return QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
       .arg(QString::number(dMin, 'g', 15), QString::number(dMax, 'g', 15));
 }
 QString DdxMessageMaxChars(int nMax)
 {
-  return QStringLiteral("Please enter no more than %1 characters.").arg(nMax);
+  return QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
+      .arg(nMax);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/DesktopOpen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,7 +28,8 @@ bool OpenWithDesktop(const QUrl& url)
 
 QString NoOpenerText(const QString& strTarget)
 {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "DesktopOpen",
              "Unable to open\n\n%1\n\nNo program to open it was found. Install a web "
              "browser, or a program for this type of file.")
       .arg(strTarget);

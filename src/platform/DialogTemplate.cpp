@@ -52,9 +52,13 @@ DialogUnits DialogBaseUnits()
 
 namespace {
 
-QString TemplateText(const char* psz)
+// Texts are translated in the template's context; a template without one
+// (a test's) shows its texts as written.
+QString TemplateText(const char* psz, const char* pszContext)
 {
-  return psz ? QString::fromUtf8(psz) : QString();
+  if (!psz)
+    return QString();
+  return pszContext ? QCoreApplication::translate(pszContext, psz) : QString::fromUtf8(psz);
 }
 
 // '&x' shows as an underlined x; "&&" is a literal ampersand.
@@ -142,9 +146,10 @@ class CGroupBox : public QGroupBox {
   }
 };
 
-QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& du)
+QWidget* MakeControl(QWidget* pDialog, const DlgControl& c, const DialogUnits& du,
+                     const char* pszContext)
 {
-  const QString strText = TemplateText(c.pszText);
+  const QString strText = TemplateText(c.pszText, pszContext);
   QWidget* w = nullptr;
   switch (c.kind) {
     case DLG_STATIC: {
@@ -443,7 +448,7 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
   static const bool bFactory = (QAccessible::installFactory(AccessibleFactory), true);
   Q_UNUSED(bFactory);
   const DialogUnits du = DialogBaseUnits();
-  pDialog->setWindowTitle(TemplateText(tmpl.pszTitle));
+  pDialog->setWindowTitle(TemplateText(tmpl.pszTitle, tmpl.pszContext));
   pDialog->setFixedSize(du.X(tmpl.cx), du.Y(tmpl.cy));
 
   std::vector<QWidget*> widgets;
@@ -453,7 +458,7 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
   auto* pRadioEntry = new CRadioTabEntry(pDialog);
   for (int i = 0; i < tmpl.nControls; ++i) {
     const DlgControl& c = tmpl.pControls[i];
-    QWidget* w = MakeControl(pDialog, c, du);
+    QWidget* w = MakeControl(pDialog, c, du, tmpl.pszContext);
     widgets.push_back(w);
 
     if (c.dwStyle & DLGS_GROUP)
@@ -472,14 +477,14 @@ void BuildDialog(QWidget* pDialog, const DlgTemplate& tmpl)
 
   for (int i = 0; i < tmpl.nControls; ++i) {
     const DlgControl& c = tmpl.pControls[i];
-    if (c.kind == DLG_GROUPBOX && HasMnemonic(TemplateText(c.pszText))) {
+    if (c.kind == DLG_GROUPBOX && HasMnemonic(TemplateText(c.pszText, tmpl.pszContext))) {
       for (int j = i + 1; j < tmpl.nControls; ++j) {
         if (TakesFocus(tmpl.pControls[j])) {
           static_cast<CGroupBox*>(widgets[i])->m_pBuddy = widgets[j];
           break;
         }
       }
-    } else if (c.kind == DLG_STATIC && HasMnemonic(TemplateText(c.pszText))) {
+    } else if (c.kind == DLG_STATIC && HasMnemonic(TemplateText(c.pszText, tmpl.pszContext))) {
       QWidget* pBuddy = nullptr;
       for (int j = i + 1; j < tmpl.nControls && !pBuddy; ++j) {
         if (TakesFocus(tmpl.pControls[j]))

@@ -43,7 +43,8 @@ QString LocalFailure(const CActions& actions, std::uint32_t nAction)
 {
   if (nAction == ACTION_MEDIA)
     return platform::NoOpenerText(actions.m_strMediaFile);
-  return QStringLiteral("Unable to start %1").arg(actions.m_strProgram);
+  return QCoreApplication::translate("CActionRunner", "Unable to start %1")
+      .arg(actions.m_strProgram);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "schedule/CAlarmListModel.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <algorithm>
 #include <cstring>
@@ -108,11 +109,14 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
 
 QVariant CAlarmListModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const
 {
-  static const char* const kTitles[COLUMN_COUNT] = {"Date", "Time", "Description", "Action"};
+  static const char* const kTitles[COLUMN_COUNT] = {
+      QT_TRANSLATE_NOOP("CAlarmListModel", "Date"), QT_TRANSLATE_NOOP("CAlarmListModel", "Time"),
+      QT_TRANSLATE_NOOP("CAlarmListModel", "Description"),
+      QT_TRANSLATE_NOOP("CAlarmListModel", "Action")};
   if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole || nSection < 0 ||
       nSection >= COLUMN_COUNT)
     return {};
-  return QString::fromLatin1(kTitles[nSection]);
+  return QCoreApplication::translate("CAlarmListModel", kTitles[nSection]);
 }
 
 void CAlarmListModel::SetItems(std::vector<CAlarmInfo*> items)

@@ -1,5 +1,6 @@
 #include "schedule/CRingloxDoc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,7 +190,8 @@ bool CRingloxDoc::SaveAlarms()
     m_strPathName = DefaultPathName();
   if (OnSaveDocument(m_strPathName))
     return true;
-  platform::AfxMessageBox(QStringLiteral("Unable to save data!"), platform::MB_OK);
+  platform::AfxMessageBox(QCoreApplication::translate("CRingloxDoc", "Unable to save data!"),
+                          platform::MB_OK);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -201,8 +202,10 @@ void CRingloxView::StartUp()
   const int nDue = m_pDoc->CountDue();
   if (nDue > 0) {
     const int nAnswer = platform::MessageBox(
-        window(), QStringLiteral("There are %1 alarms due. Display alarms?").arg(nDue),
-        QStringLiteral("Alarms Due"), platform::MB_YESNO);
+        window(),
+        QCoreApplication::translate("CRingloxView", "There are %1 alarms due. Display alarms?")
+            .arg(nDue),
+        QCoreApplication::translate("CRingloxView", "Alarms Due"), platform::MB_YESNO);
     if (nAnswer == platform::IDNO) {
       m_pDoc->SkipPastDue();
       FillList(nullptr, LIST_ALL_KINDS);
@@ -211,9 +214,12 @@ void CRingloxView::StartUp()
 
   for (unsigned nId : {unsigned(TIMER_REFRESH), unsigned(TIMER_CHECK)}) {
     if (!m_pTimers->SetTimer(nId, 1000))
-      platform::MessageBox(window(),
-                           QStringLiteral("Unable to initialize timers - no alarms will sound!"),
-                           QStringLiteral("Fatal Error"), platform::MB_OK | platform::MB_ICONSTOP);
+      platform::MessageBox(
+          window(),
+          QCoreApplication::translate("CRingloxView",
+                                      "Unable to initialize timers - no alarms will sound!"),
+          QCoreApplication::translate("CRingloxView", "Fatal Error"),
+          platform::MB_OK | platform::MB_ICONSTOP);
   }
   // After a suspend the due check runs as soon as logind says so; the jump
   // it then sees is asked about as at start-up.

@@ -1,5 +1,6 @@
 #include "schedule/CScheduler.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "model/AppServices.h"
@@ -104,8 +105,10 @@ void CScheduler::AskAboutMissed()
   {
     const platform::CBusyScope busy(m_state.m_busy);
     nAnswer = platform::MessageBox(
-        nullptr, QStringLiteral("There are %1 alarms due. Display alarms?").arg(nDue),
-        QStringLiteral("Alarms Due"), platform::MB_YESNO);
+        nullptr,
+        QCoreApplication::translate("CScheduler", "There are %1 alarms due. Display alarms?")
+            .arg(nDue),
+        QCoreApplication::translate("CScheduler", "Alarms Due"), platform::MB_YESNO);
   }
   // Closed by the program's stop: nothing was decided, the next start asks.
   if (platform::StopRequested() || nAnswer == platform::IDYES)
@@ -220,15 +223,15 @@ QString CScheduler::ActionName(std::uint32_t nAction)
 {
   switch (nAction) {
     case ACTION_MEDIA:
-      return QStringLiteral("Media");
+      return QCoreApplication::translate("CScheduler", "Media");
     case ACTION_PROGRAM:
-      return QStringLiteral("Program");
+      return QCoreApplication::translate("CScheduler", "Program");
     case ACTION_EMAIL:
-      return QStringLiteral("E-mail");
+      return QCoreApplication::translate("CScheduler", "E-mail");
     case ACTION_WEB:
-      return QStringLiteral("Web post");
+      return QCoreApplication::translate("CScheduler", "Web post");
     default:
-      return QStringLiteral("Action");
+      return QCoreApplication::translate("CScheduler", "Action");
   }
 }
 
@@ -243,9 +246,10 @@ void CScheduler::MoveOn(CAlarmInfo* pItem, const CNoticeValues& answer)
                            ? answer.m_nRemindUnits
                            : SPAN_MINUTES;
     if (!pItem->AddSpan(static_cast<int>(answer.m_nRemindAmt), nUnits)) {
-      m_services.messages.ShowMessage(QStringLiteral("Unable to re-scheudle alarm!"),
-                                      QStringLiteral("Error!"),
-                                      platform::MB_OK | platform::MB_ICONSTOP);
+      m_services.messages.ShowMessage(
+          QCoreApplication::translate("CScheduler", "Unable to re-scheudle alarm!"),
+          QCoreApplication::translate("CScheduler", "Error!"),
+          platform::MB_OK | platform::MB_ICONSTOP);
     } else if (pItem->GetType() == TYPE_RECURRING) {
       pItem->SetType(TYPE_REMINDER);
     }
@@ -279,13 +283,13 @@ void CScheduler::StopAlarmSound()
 {
   m_services.sound.PlayAlarmSound(SOUND_ALARM, false);
   m_services.window.SetFlashTimer(false);
-  m_services.tray.SetTrayIcon(kTrayIdle, QStringLiteral("In Sync"));
+  m_services.tray.SetTrayIcon(kTrayIdle, QCoreApplication::translate("CScheduler", "In Sync"));
   m_state.m_bFlashPhase = false;
 }
 
 void CScheduler::OnFlashTimer()
 {
-  const QString strTip = QStringLiteral("Alarm Going OFF!");
+  const QString strTip = QCoreApplication::translate("CScheduler", "Alarm Going OFF!");
   if (m_state.m_bFlashPhase) {
     m_services.tray.SetTrayIcon(kTrayRingA, strTip);
     m_state.m_bFlashPhase = false;

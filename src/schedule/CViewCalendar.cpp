@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include "calendar/ICalendar.h"
+
+#include <QCoreApplication>
 #include "platform/FileChooser.h"
 #include "platform/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
@@ -11,9 +13,21 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||");
-const QString kImportCaption = QStringLiteral("Import from iCalendar");
-const QString kExportCaption = QStringLiteral("Export to iCalendar");
+QString Filter()
+{
+  return QCoreApplication::translate("CViewCalendar",
+                                     "iCalendar Files (*.ics)|*.ics|All Files (*.*)|*.*||");
+}
+// Made when shown, in the language installed by then.
+QString ImportCaption()
+{
+  return QCoreApplication::translate("CViewCalendar", "Import from iCalendar");
+}
+// Made when shown, in the language installed by then.
+QString ExportCaption()
+{
+  return QCoreApplication::translate("CViewCalendar", "Export to iCalendar");
+}
 // Far above any real calendar file; the reader holds the whole text.
 constexpr qint64 kMaxCalendarFile = 64 * 1024 * 1024;
 
@@ -36,19 +50,22 @@ void CRingloxView::OnExportICalendar()
   const int nTimers = static_cast<int>(std::count_if(
       items.begin(), items.end(), [](const CAlarmInfo* p) { return p->GetType() == TYPE_TIMER; }));
   if (items.size() == static_cast<size_t>(nTimers)) {
-    platform::MessageBox(this,
-                         nTimers ? QStringLiteral("Timers are not exported: iCalendar has no "
-                                                  "stopwatch. There is nothing else to export.")
-                                 : QStringLiteral("There are no items to export."),
-                         kExportCaption, platform::MB_OK | platform::MB_ICONINFORMATION);
+    platform::MessageBox(
+        this,
+        nTimers ? QCoreApplication::translate("CViewCalendar",
+                                              "Timers are not exported: iCalendar has no "
+                                              "stopwatch. There is nothing else to export.")
+                : QCoreApplication::translate("CViewCalendar", "There are no items to export."),
+        ExportCaption(), platform::MB_OK | platform::MB_ICONINFORMATION);
     return;
   }
 
   platform::OpenFileRequest request;
-  request.strTitle =
-      nTimers ? kExportCaption + QStringLiteral(" (timers are not exported)") : kExportCaption;
+  request.strTitle = nTimers ? ExportCaption() + QCoreApplication::translate(
+                                                     "CViewCalendar", " (timers are not exported)")
+                             : ExportCaption();
   request.strDefaultExt = QStringLiteral("ics");
-  request.strFilter = kFilter;
+  request.strFilter = Filter();
   request.bSave = true;
   const QString strPath = platform::GetSaveFileName(this, request);
   if (strPath.isEmpty())
@@ -59,8 +76,9 @@ void CRingloxView::OnExportICalendar()
   if (!file.open(QIODevice::WriteOnly) || file.write(r.data) != r.data.size() || !file.commit()) {
     platform::MessageBox(
         this,
-        QStringLiteral("Unable to write the iCalendar file %1.").arg(QFileInfo(strPath).fileName()),
-        kExportCaption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        QCoreApplication::translate("CViewCalendar", "Unable to write the iCalendar file %1.")
+            .arg(QFileInfo(strPath).fileName()),
+        ExportCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return;
   }
   // The items keep the UIDs they went out with, so importing the file
@@ -76,14 +94,18 @@ void CRingloxView::OnExportICalendar()
   if (bNewUids)
     m_pDoc->SaveAlarms();
 
-  QString strNote =
-      QStringLiteral("%1 exported to %2.").arg(r.nExported).arg(QFileInfo(strPath).fileName());
+  QString strNote = QCoreApplication::translate("CViewCalendar", "%1 exported to %2.")
+                        .arg(r.nExported)
+                        .arg(QFileInfo(strPath).fileName());
   if (r.nTimers)
-    strNote += QStringLiteral(" %1 not exported: timers have no form in iCalendar.").arg(r.nTimers);
+    strNote += QCoreApplication::translate("CViewCalendar",
+                                           " %1 not exported: timers have no form in iCalendar.")
+                   .arg(r.nTimers);
   if (!r.listApprox.isEmpty())
-    strNote += QStringLiteral("\n\nWritten in the nearest form iCalendar has:\n") +
+    strNote += QCoreApplication::translate("CViewCalendar",
+                                           "\n\nWritten in the nearest form iCalendar has:\n") +
                r.listApprox.join(QLatin1Char('\n'));
-  platform::MessageBox(this, strNote, kExportCaption,
+  platform::MessageBox(this, strNote, ExportCaption(),
                        platform::MB_OK | (r.listApprox.isEmpty() ? platform::MB_ICONINFORMATION
                                                                  : platform::MB_ICONEXCLAMATION));
 }
@@ -91,9 +113,9 @@ void CRingloxView::OnExportICalendar()
 void CRingloxView::OnImportICalendar()
 {
   platform::OpenFileRequest request;
-  request.strTitle = kImportCaption;
+  request.strTitle = ImportCaption();
   request.strDefaultExt = QStringLiteral("ics");
-  request.strFilter = kFilter;
+  request.strFilter = Filter();
   const QString strPath = platform::GetOpenFileName(this, request);
   if (!strPath.isEmpty())
     ImportICalendarFile(strPath);
@@ -108,21 +130,23 @@ bool CRingloxView::ImportICalendarFile(const QString& strPath)
   if (!file.open(QIODevice::ReadOnly)) {
     strError = file.errorString();
   } else if (file.size() > kMaxCalendarFile) {
-    strError = QStringLiteral("The file is too large.");
+    strError = QCoreApplication::translate("CViewCalendar", "The file is too large.");
   } else {
     r = ImportICalendar(file.readAll(), CTime::GetCurrentTime());
     strError = r.strError;
   }
   if (!r.bOk) {
     platform::MessageBox(
-        this, QStringLiteral("Unable to read the iCalendar file %1.\n%2").arg(strName, strError),
-        kImportCaption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        this,
+        QCoreApplication::translate("CViewCalendar", "Unable to read the iCalendar file %1.\n%2")
+            .arg(strName, strError),
+        ImportCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return false;
   }
   const int nUpdated = r.items.empty() ? 0 : m_pDoc->MergeCalendarItems(r.items);
   const bool bClean = r.listSimplified.isEmpty() && r.listSkipped.isEmpty();
   platform::MessageBox(
-      this, ImportSummary(r, nUpdated), kImportCaption,
+      this, ImportSummary(r, nUpdated), ImportCaption(),
       platform::MB_OK | (bClean ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
   return true;
 }

@@ -12,6 +12,8 @@
 #include <QTextLayout>
 
 #include "CommandIds.h"
+
+#include <QCoreApplication>
 #include "Menus.h"
 #include "actions/CDlgAction.h"
 #include "actions/WebPost.h"
@@ -29,15 +31,19 @@
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
-#include "schedule/CalendarSync.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
+#include "schedule/CalendarSync.h"
 #include "schedule/IViewFrame.h"
 #include "schedule/TaskbarCommands.h"
 
 namespace {
 const QString kSettings = QStringLiteral("Settings");
-const QString kDeleteCaption = QStringLiteral("Delete Alarm");
+// Made when shown, in the language installed by then.
+QString DeleteCaption()
+{
+  return QCoreApplication::translate("CViewCommands", "Delete Alarm");
+}
 
 CRingloxView::OptionsHook& Options()
 {
@@ -54,8 +60,10 @@ bool TryTime(F f)
     f();
     return true;
   } catch (const CTimeError&) {
-    platform::MessageBox(nullptr, QStringLiteral("Unable to scheudle alarm!"),
-                         QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+    platform::MessageBox(nullptr,
+                         QCoreApplication::translate("CViewCommands", "Unable to scheudle alarm!"),
+                         QCoreApplication::translate("CViewCommands", "Error!"),
+                         platform::MB_OK | platform::MB_ICONSTOP);
     return false;
   }
 }
@@ -172,7 +180,8 @@ bool CRingloxView::OnCommand(unsigned nId)
       OnDelete();
       break;
     case ID_TEST:
-      FireAlarm(SelectedItem(), false, QStringLiteral("TEST - Changes have no effect"));
+      FireAlarm(SelectedItem(), false,
+                QCoreApplication::translate("CViewCommands", "TEST - Changes have no effect"));
       break;
     case ID_START_TIMER:
       OnStartTimer();
@@ -275,8 +284,10 @@ void CRingloxView::OnNewCountdown()
     item.m_actions = dlg.m_actions;
     m_pDoc->AddAlarm(item);
   } else {
-    platform::MessageBox(window(), QStringLiteral("Unable to scheudle alarm!"),
-                         QStringLiteral("Error!"), platform::MB_OK | platform::MB_ICONSTOP);
+    platform::MessageBox(window(),
+                         QCoreApplication::translate("CViewCommands", "Unable to scheudle alarm!"),
+                         QCoreApplication::translate("CViewCommands", "Error!"),
+                         platform::MB_OK | platform::MB_ICONSTOP);
   }
 }
 
@@ -337,7 +348,7 @@ void CRingloxView::OnModify()
       }
     } else {
       CNewAlarmDlg dlg(window());
-      dlg.m_strCaption = QStringLiteral("Modify");
+      dlg.m_strCaption = QCoreApplication::translate("CViewCommands", "Modify");
       FillAlarmDialog(dlg, *pItem);
       if (dlg.DoModal() == platform::IDOK) {
         bAccepted = TryTime([&] {
@@ -362,9 +373,12 @@ void CRingloxView::OnDelete()
     const platform::CBusyScope busy(State().m_busy);
     const int nCount = static_cast<int>(SelectedItems().size());
     const QString strAsk =
-        nCount == 1 ? QStringLiteral("Are you sure you want to delete this item?")
-                    : QStringLiteral("Are you sure you want to delete these %1 items?").arg(nCount);
-    if (platform::MessageBox(window(), strAsk, kDeleteCaption,
+        nCount == 1 ? QCoreApplication::translate("CViewCommands",
+                                                  "Are you sure you want to delete this item?")
+                    : QCoreApplication::translate("CViewCommands",
+                                                  "Are you sure you want to delete these %1 items?")
+                          .arg(nCount);
+    if (platform::MessageBox(window(), strAsk, DeleteCaption(),
                              platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
       // One save for all the items removed or moved on.
       const CRingloxDoc::SaveBatch batch(*m_pDoc);
@@ -372,12 +386,13 @@ void CRingloxView::OnDelete()
         switch (pItem->GetType()) {
           case TYPE_REMINDER: {
             const QString strText =
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "CViewCommands",
                     "Alarm set for %1 is a \"Remind me again\" alarm for a recurring alarm. "
                     "Deleting it removes ONLY this \"Remind me again\" alarm.  All recurring "
                     "alarms will continue to be scheduled.")
                     .arg(pItem->GetTimeDateText());
-            if (platform::MessageBox(window(), strText, kDeleteCaption,
+            if (platform::MessageBox(window(), strText, DeleteCaption(),
                                      platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) ==
                 platform::IDOK) {
               // Moved on as a dismissed reminder is.
@@ -394,11 +409,12 @@ void CRingloxView::OnDelete()
           }
           case TYPE_RECURRING: {
             const QString strText =
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "CViewCommands",
                     "Alarm set for %1 is recurring.  Deleting it removes all of its "
                     "subsequent alarms.\n\nDelete this alarm?")
                     .arg(pItem->GetTimeDateText());
-            if (platform::MessageBox(window(), strText, kDeleteCaption,
+            if (platform::MessageBox(window(), strText, DeleteCaption(),
                                      platform::MB_YESNO | platform::MB_ICONWARNING) ==
                 platform::IDYES)
               m_pDoc->RemoveAlarm(pItem);
@@ -423,8 +439,11 @@ void CRingloxView::OnCopy()
   if (!pClipboard) {
     platform::MessageBox(
         window(),
-        QStringLiteral("Sorry, unable to copy this alarm to the Clipboard. I can't get it open."),
-        QStringLiteral("Error"), platform::MB_OK | platform::MB_ICONWARNING);
+        QCoreApplication::translate(
+            "CViewCommands",
+            "Sorry, unable to copy this alarm to the Clipboard. I can't get it open."),
+        QCoreApplication::translate("CViewCommands", "Error"),
+        platform::MB_OK | platform::MB_ICONWARNING);
     return;
   }
   QString strText;
@@ -434,8 +453,10 @@ void CRingloxView::OnCopy()
   pClipboard->setText(strText);
   if (pClipboard->text() != strText)
     platform::MessageBox(window(),
-                         QStringLiteral("Sorry, unable to copy this alarm to the Clipboard."),
-                         QStringLiteral("Error"), platform::MB_OK | platform::MB_ICONWARNING);
+                         QCoreApplication::translate(
+                             "CViewCommands", "Sorry, unable to copy this alarm to the Clipboard."),
+                         QCoreApplication::translate("CViewCommands", "Error"),
+                         platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void CRingloxView::OnStartTimer()
@@ -489,8 +510,9 @@ void CRingloxView::OnMark(bool bComplete)
 void CRingloxView::NotFound(int nRemembered)
 {
   SelectRow(nRemembered);
-  platform::MessageBox(window(), QStringLiteral("'%1' not found.").arg(m_strFindText),
-                       QStringLiteral("Not Found"));
+  platform::MessageBox(
+      window(), QCoreApplication::translate("CViewCommands", "'%1' not found.").arg(m_strFindText),
+      QCoreApplication::translate("CViewCommands", "Not Found"));
 }
 
 void CRingloxView::OnFind()
@@ -561,15 +583,18 @@ void CRingloxView::OnSyncClock()
     LoadSettings(values);
     if (values.m_strTimeServer.trimmed().isEmpty()) {
       if (platform::MessageBox(
-              window(), QStringLiteral("No Time Server selected. Would you like to do this now?"),
-              QStringLiteral("Invalid Time Server"),
+              window(),
+              QCoreApplication::translate(
+                  "CViewCommands", "No Time Server selected. Would you like to do this now?"),
+              QCoreApplication::translate("CViewCommands", "Invalid Time Server"),
               platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
         return;
       ShowOptions(0);
       continue;
     }
     if (!IsConnected()) {
-      platform::MessageBox(window(), QStringLiteral("Unable to Sync Clock - not connected"));
+      platform::MessageBox(window(), QCoreApplication::translate(
+                                         "CViewCommands", "Unable to Sync Clock - not connected"));
       return;
     }
     if (!CClockSync::CheckTimeZone())
@@ -619,7 +644,9 @@ void CRingloxView::PrintPage(QPainter& painter) const
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   int y = yTop;
   for (const auto& pItem : m_pDoc->GetAlarms()) {
-    QString strText = pItem->IsComplete() ? QStringLiteral("*Occurred* ") : QString();
+    QString strText = pItem->IsComplete()
+                          ? QCoreApplication::translate("CViewCommands", "*Occurred* ")
+                          : QString();
     if (pItem->GetType() == TYPE_TIMER)
       strText += AppServices().FormatDuration(pItem->GetElapsed());
     else

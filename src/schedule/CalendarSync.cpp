@@ -1,5 +1,6 @@
 #include "schedule/CalendarSync.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include "actions/Keyring.h"
@@ -7,7 +8,11 @@
 #include "schedule/CRingloxDoc.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Calendar Sync");
+// Made when shown, in the language installed by then.
+QString Caption()
+{
+  return QCoreApplication::translate("CalendarSync", "Calendar Sync");
+}
 constexpr int kApplyRetryMs = 1000;
 }  // namespace
 
@@ -49,14 +54,16 @@ void CCalendarSync::SyncNow(bool bByUser)
   LoadSettings(values);
   if (values.m_strCalDavUrl.trimmed().isEmpty()) {
     if (bByUser)
-      Report(false, QStringLiteral("No calendar server is set."),
-             QStringLiteral("No calendar server is set. Give its address on the Calendar page "
-                            "of the Options."));
+      Report(false, QCoreApplication::translate("CalendarSync", "No calendar server is set."),
+             QCoreApplication::translate(
+                 "CalendarSync",
+                 "No calendar server is set. Give its address on the Calendar page "
+                 "of the Options."));
     return;
   }
   m_bRunning = true;
   if (m_hooks.showStatus)
-    m_hooks.showStatus(QStringLiteral("Calendar: syncing..."));
+    m_hooks.showStatus(QCoreApplication::translate("CalendarSync", "Calendar: syncing..."));
   QString strPassword;
   if (values.m_strCalDavUser.isEmpty() ||
       GetSessionCalDavPassword(values.m_strCalDavUser, values.m_strCalDavUrl, strPassword)) {
@@ -71,15 +78,19 @@ void CCalendarSync::SyncNow(bool bByUser)
         m_bRunning = false;
         const QString strWhy =
             result == KeyringResult::NotFound
-                ? QStringLiteral(
+                ? QCoreApplication::translate(
+                      "CalendarSync",
                       "No password for %1 is stored; type it on the Calendar page of "
                       "the Options.")
                       .arg(values.m_strCalDavUser)
-                : QStringLiteral(
+                : QCoreApplication::translate(
+                      "CalendarSync",
                       "The keyring gave no password (%1); type it on the Calendar "
                       "page of the Options.")
                       .arg(strError);
-        Report(false, QStringLiteral("Calendar not synced: no password."), strWhy);
+        Report(false,
+               QCoreApplication::translate("CalendarSync", "Calendar not synced: no password."),
+               strWhy);
       });
 }
 
@@ -128,7 +139,10 @@ void CCalendarSync::ApplyWhenFree()
   if (m_doc.GetPathName() != m_strDocPath) {
     // Another list was opened meanwhile: this result is not about its items.
     m_bRunning = false;
-    Report(false, QStringLiteral("Calendar not synced: another list was opened."), QString());
+    Report(false,
+           QCoreApplication::translate("CalendarSync",
+                                       "Calendar not synced: another list was opened."),
+           QString());
     return;
   }
   const CCalDavApplied applied = m_doc.ApplyCalDavSync(result, m_strAccount);
@@ -136,20 +150,25 @@ void CCalendarSync::ApplyWhenFree()
   const QString strSummary = CalDavSummary(applied);
   if (!result.bOk) {
     Report(false,
-           QStringLiteral("Calendar not synced, the changes wait for the next sync: ") +
+           QCoreApplication::translate(
+               "CalendarSync", "Calendar not synced, the changes wait for the next sync: ") +
                result.strError,
-           QStringLiteral("The calendar sync did not complete. Nothing is lost: what was not "
-                          "sent goes out with the next sync.\n\n") +
+           QCoreApplication::translate(
+               "CalendarSync",
+               "The calendar sync did not complete. Nothing is lost: what was not "
+               "sent goes out with the next sync.\n\n") +
                result.strError);
     return;
   }
   const bool bConflicts = !applied.listConflicts.isEmpty();
   Report(true, strSummary,
-         bConflicts ? QStringLiteral("Changed both here and on the calendar server, so both "
-                                     "versions are kept; the server's is named \"(server "
-                                     "copy)\":\n") +
-                          applied.listConflicts.join(QLatin1Char('\n'))
-                    : QString());
+         bConflicts
+             ? QCoreApplication::translate("CalendarSync",
+                                           "Changed both here and on the calendar server, so both "
+                                           "versions are kept; the server's is named \"(server "
+                                           "copy)\":\n") +
+                   applied.listConflicts.join(QLatin1Char('\n'))
+             : QString());
   if (bConflicts && !bWasFollowUp) {
     SyncNow(false);
     m_bFollowUp = m_bRunning;
@@ -164,7 +183,7 @@ void CCalendarSync::Report(bool bOk, const QString& strText, const QString& strM
   // status bar, so an absent server does not fill the screen with boxes.
   if (!strMessage.isEmpty() && (m_bByUser || bOk))
     platform::ShowMessage(
-        m_pWindow, strMessage, kCaption,
+        m_pWindow, strMessage, Caption(),
         platform::MB_OK | (bOk ? platform::MB_ICONINFORMATION : platform::MB_ICONEXCLAMATION));
   emit syncFinished(bOk, strText);
 }

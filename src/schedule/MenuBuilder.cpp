@@ -151,12 +151,12 @@ std::size_t FillPopup(QMenu& menu, const MenuResource& res, std::size_t i,
         menu.addSeparator();
         break;
       case MENU_POPUP: {
-        QMenu* pSub = menu.addMenu(QString::fromUtf8(e.pszText));
+        QMenu* pSub = menu.addMenu(MenuText(e));
         i = FillPopup(*pSub, res, i, factory);
         break;
       }
       case MENU_ITEM:
-        if (QAction* pAction = factory(e.nId, QString::fromUtf8(e.pszText)))
+        if (QAction* pAction = factory(e.nId, MenuText(e)))
           menu.addAction(pAction);
         break;
     }
@@ -173,7 +173,7 @@ void BuildMenuBar(QMenuBar& bar, const MenuResource& res, const MenuActionFactor
     const MenuDef& e = res.pEntries[i++];
     if (e.kind != MENU_POPUP)
       continue;
-    QMenu* pMenu = bar.addMenu(QString::fromUtf8(e.pszText));
+    QMenu* pMenu = bar.addMenu(MenuText(e));
     i = FillPopup(*pMenu, res, i, factory);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "DialogNotice.h"
@@ -44,9 +45,9 @@ platform::NotificationRequest NoticeNotificationRequest(const CNoticeValues& val
   // A countdown is expected; an alarm may find its user elsewhere.
   r.nUrgency = values.m_nType == TYPE_COUNTDOWN ? 1 : 2;
   r.actions = {
-      {kRemind, QStringLiteral("Remind me again in ") +
+      {kRemind, QCoreApplication::translate("NoticeNotification", "Remind me again in ") +
                     RemindSpanText(values.m_nRemindAmt, values.m_nDefRemindUnits)},
-      {kDismiss, QStringLiteral("Dismiss")},
+      {kDismiss, QCoreApplication::translate("NoticeNotification", "Dismiss")},
   };
   return r;
 }

@@ -1,5 +1,6 @@
 #include "schedule/TaskbarCommands.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -82,7 +83,8 @@ QString TaskbarCommandUnavailableReason(int nCode)
 {
   const QList<TaskbarTool> candidates = TaskbarToolCandidates(nCode);
   if (candidates.isEmpty())
-    return QStringLiteral("Arranging the windows is left to the window manager on this desktop.");
+    return QCoreApplication::translate(
+        "TaskbarCommands", "Arranging the windows is left to the window manager on this desktop.");
   TaskbarTool tool;
   if (FindTaskbarTool(nCode, tool))
     return QString();
@@ -90,7 +92,8 @@ QString TaskbarCommandUnavailableReason(int nCode)
   for (const TaskbarTool& candidate : candidates)
     if (!names.contains(candidate.strProgram))
       names << candidate.strProgram;
-  return QStringLiteral("Needs one of these programs, none of which is installed: %1.")
+  return QCoreApplication::translate("TaskbarCommands",
+                                     "Needs one of these programs, none of which is installed: %1.")
       .arg(names.join(QStringLiteral(", ")));
 }
 

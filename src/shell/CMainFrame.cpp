@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -168,7 +169,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-  m_pToolBar = new QToolBar(QStringLiteral("Standard"), this);
+  m_pToolBar = new QToolBar(QCoreApplication::translate("CMainFrame", "Standard"), this);
   m_pToolBar->setObjectName(QStringLiteral("Toolbar128"));
   m_pToolBar->setIconSize(QSize(16, 15));
   m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -214,7 +215,7 @@ void CMainFrame::CreateStatusBar()
     pLabel->setEnabled(false);
     pBar->addPermanentWidget(pLabel);
   }
-  const QString strReady = QStringLiteral("Ready");
+  const QString strReady = QCoreApplication::translate("CMainFrame", "Ready");
   pBar->showMessage(strReady);
   connect(pBar, &QStatusBar::messageChanged, pBar, [pBar, strReady](const QString& str) {
     if (str.isEmpty())
@@ -348,7 +349,7 @@ bool CMainFrame::OnCommand(unsigned nId)
         About()(this);
       else
         platform::MessageBox(this, LoadString(AFX_IDS_APP_TITLE),
-                             QStringLiteral("About Ringlox Pro"),
+                             QCoreApplication::translate("CMainFrame", "About Ringlox Pro"),
                              platform::MB_OK | platform::MB_ICONINFORMATION);
       return true;
     case ID_HELP_FINDER:
@@ -398,10 +399,11 @@ void CMainFrame::FitFirstStart()
 
 void CMainFrame::OpenHelp()
 {
-  const QString strPath = HelpPagePath();
+  const QString strPath = HelpPageToOpen();
   if (strPath.isEmpty())
-    platform::MessageBox(this, QStringLiteral("Unable to open the help page."), QString(),
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(this,
+                         QCoreApplication::translate("CMainFrame", "Unable to open the help page."),
+                         QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
   else
     platform::OpenWithDesktopOrSay(this, QUrl::fromLocalFile(strPath));
 }
@@ -415,9 +417,10 @@ bool CMainFrame::ConfirmExit()
 {
   return platform::MessageBox(
              this,
-             QStringLiteral(
+             QCoreApplication::translate(
+                 "CMainFrame",
                  "Alarms will NOT be displayed if you exit. Are you sure you want to exit?"),
-             QStringLiteral("Exit"),
+             QCoreApplication::translate("CMainFrame", "Exit"),
              platform::MB_YESNO | platform::MB_DEFBUTTON2 | platform::MB_ICONSTOP) ==
          platform::IDYES;
 }
@@ -585,7 +588,8 @@ bool CMainFrame::OpenDroppedFile(const QString& strPath)
     // save writes over the list that was open.
     platform::MessageBox(
         this,
-        QStringLiteral("Unable to read the alarm file %1.").arg(QFileInfo(strPath).fileName()),
+        QCoreApplication::translate("CMainFrame", "Unable to read the alarm file %1.")
+            .arg(QFileInfo(strPath).fileName()),
         QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     if (!strOld.isEmpty() && QFileInfo::exists(strOld))
       m_pDoc->OpenFile(strOld);

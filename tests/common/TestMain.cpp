@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/BlockingSocket.h"
 #include "platform/StopRequest.h"
+#include "platform/Translations.h"
 
 namespace testenv {
 void SetTempHome(const QString& home);
@@ -38,11 +43,27 @@ class FreshHome : public ::testing::EmptyTestEventListener {
  private:
   QString m_home;
 };
+// English texts and C pictures whatever the machine's locale; a test that
+// checks a language starts a child with RINGLOX_TEST_KEEP_LANG and its LANG.
+void PinLanguage()
+{
+  if (qEnvironmentVariableIsSet("RINGLOX_TEST_KEEP_LANG"))
+    return;
+  std::vector<std::string> names;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "LC_", 3) == 0)
+      names.emplace_back(*e, std::strcspn(*e, "="));
+  }
+  for (const std::string& name : names) unsetenv(name.c_str());
+  unsetenv("LANGUAGE");
+  setenv("LANG", "C.UTF-8", 1);
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
   ::testing::InitGoogleMock(&argc, argv);
+  PinLanguage();
   // Each test runs in its own process under ctest: give it a settings and
   // data home of its own so no test sees another's (or the user's) files.
   QTemporaryDir home;
@@ -62,5 +83,6 @@ int main(int argc, char** argv)
   setenv("TZ", "UTC", 1);
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(false);
+  platform::InstallTranslations();
   return RUN_ALL_TESTS();
 }

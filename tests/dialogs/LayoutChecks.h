@@ -22,7 +22,11 @@ inline void ExpectClearLayout(const QWidget& dlg, const std::string& strWhat)
       shown.push_back(w);
   }
   for (size_t a = 0; a < shown.size(); ++a) {
-    const std::string strName = strWhat + " control " + shown[a]->objectName().toStdString();
+    std::string strName = strWhat + " control " + shown[a]->objectName().toStdString();
+    if (auto* p = qobject_cast<QAbstractButton*>(shown[a]))
+      strName += " '" + p->text().toStdString() + "'";
+    else if (auto* p = qobject_cast<QLabel*>(shown[a]))
+      strName += " '" + p->text().toStdString() + "'";
     EXPECT_TRUE(dlg.rect().contains(shown[a]->geometry())) << strName;
     if (qobject_cast<QAbstractButton*>(shown[a]) || qobject_cast<QLabel*>(shown[a])) {
       EXPECT_GE(shown[a]->width(), shown[a]->sizeHint().width()) << strName;

@@ -48,6 +48,7 @@
 #include "platform/LocalePictures.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Translations.h"
 
 using namespace platform;
 
@@ -983,6 +984,23 @@ TEST_F(OptionsSheetTest, Pictures)
     EXPECT_TRUE(m_sheet->grab().save(testenv::ArtifactPath(names[i]))) << names[i];
   }
   for (int i = 0; i < 4; ++i) ExpectClearLayout(*m_sheet->GetPage(i), "page " + std::to_string(i));
+}
+
+// Every page fits its texts in each language the program ships.
+TEST_F(OptionsSheetTest, EveryPageFitsItsTextsInEachLanguage)
+{
+  for (const char* pszLang : {"de", "fr"}) {
+    ASSERT_TRUE(InstallTranslations(QLocale(QString::fromLatin1(pszLang)))) << pszLang;
+    Open();
+    EXPECT_NE(m_sheet->GetPage(0)->windowTitle(), "General") << pszLang;
+    for (int i = 0; i < m_sheet->GetPageCount(); ++i) {
+      Show(i);
+      QCoreApplication::processEvents();
+      ExpectClearLayout(*m_sheet->GetPage(i), std::string(pszLang) + " page " + std::to_string(i));
+    }
+    m_sheet.reset();
+  }
+  InstallTranslations(QLocale::c());
 }
 
 }  // namespace

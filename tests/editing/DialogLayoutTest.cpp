@@ -17,9 +17,11 @@
 #include "DialogFindNote.h"
 #include "DialogNewAlarm.h"
 #include "DialogNotice.h"
+#include "DialogOptions.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CNewAlarmDlg.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Translations.h"
 
 using namespace platform;
 
@@ -116,7 +118,10 @@ void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere, bool bCheckBand =
   for (QWidget* w : shown) {
     const QFontMetrics fm(w->font());
     int nNeed = 0;
-    if (auto* p = qobject_cast<QLabel*>(w))
+    if (auto* p = qobject_cast<QLabel*>(w); p && p->wordWrap())
+      EXPECT_LE(p->heightForWidth(p->width()), p->height())
+          << strWhere << ": the lines of " << Name(w) << " are cut";
+    else if (auto* p = qobject_cast<QLabel*>(w))
       nNeed = fm.horizontalAdvance(Plain(p->text()));
     else if (auto* p = qobject_cast<QCheckBox*>(w))
       nNeed = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
@@ -143,19 +148,35 @@ void ExpectLaidOut(QWidget* pDlg, const std::string& strWhere, bool bCheckBand =
   }
 }
 
-TEST(DialogLayoutTest, FixedDialogsFitTheirTexts)
+// Each check runs in English and in every language the program ships: a
+// template too small for a translation shows as a cut text here.
+class DialogLayoutTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override
+  {
+    if (QLatin1String(GetParam()) != QLatin1String("en"))
+      ASSERT_TRUE(InstallTranslations(QLocale(QString::fromLatin1(GetParam()))));
+  }
+  void TearDown() override { InstallTranslations(QLocale::c()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogLayoutTest, ::testing::Values("en", "de", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(DialogLayoutTest, FixedDialogsFitTheirTexts)
 {
-  const DlgTemplate* kTemplates[] = {&g_dlgAction,      &g_dlgEmail, &g_dlgCountDown, &g_dlgTimer,
-                                     &g_dlgModifyTimer, &g_dlgFind,  &g_dlgNote,      &g_dlgAlarm};
+  const DlgTemplate* kTemplates[] = {&g_dlgAction, &g_dlgEmail,       &g_dlgCountDown,
+                                     &g_dlgTimer,  &g_dlgModifyTimer, &g_dlgFind,
+                                     &g_dlgNote,   &g_dlgAlarm,       &g_dlgAbout};
   for (const DlgTemplate* t : kTemplates) {
     QDialog dlg;
     BuildDialog(&dlg, *t);
     dlg.show();
-    ExpectLaidOut(&dlg, "dialog " + std::to_string(t->nId), true);
+    ExpectLaidOut(&dlg, std::string(GetParam()) + " dialog " + std::to_string(t->nId), true);
   }
 }
 
-TEST(DialogLayoutTest, AlarmDialogFitsInEveryForm)
+TEST_P(DialogLayoutTest, AlarmDialogFitsInEveryForm)
 {
   const int kRadios[] = {IDC_NA_SIMPLE, IDC_NA_WEEKLY, IDC_NA_MONTHLY, IDC_NA_YEARLY};
   for (int nType : {TYPE_ALARM, TYPE_RECURRING, TYPE_REMINDER}) {
@@ -166,13 +187,14 @@ TEST(DialogLayoutTest, AlarmDialogFitsInEveryForm)
     FillAlarmDialog(dlg, item);
     dlg.show();
     if (nType == TYPE_ALARM) {
-      ExpectLaidOut(&dlg, "collapsed");
+      ExpectLaidOut(&dlg, std::string(GetParam()) + " collapsed");
       continue;
     }
     for (int i = 0; i < 4; ++i) {
       QTest::mouseClick(dlg.GetDlgItem(kRadios[i]), Qt::LeftButton, {}, QPoint(6, 5));
       ASSERT_EQ(dlg.m_nRecurRadio, i);
-      ExpectLaidOut(&dlg, "type " + std::to_string(nType) + " rule " + std::to_string(i));
+      ExpectLaidOut(&dlg, std::string(GetParam()) + " type " + std::to_string(nType) + " rule " +
+                              std::to_string(i));
     }
   }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QSet>
 
 #include "TestEnv.h"
 #include "model/CDate.h"
 #include "model/CDateFormat.h"
+#include "platform/Translations.h"
 
 namespace {
 
@@ -201,6 +203,38 @@ TEST(CDate, Names)
                      {"jun", 6}, {"jul", 7},      {"sept", 9},   {"DEC", 12},    {"", 0}};
   for (const Case& c : cases)
     EXPECT_EQ(CDate::MonthFromName(QString::fromLatin1(c.word)), c.month) << c.word;
+}
+
+// In German and French the names come from the translation, each month is
+// read back from its name and from its abbreviation (French would give June
+// and July the same three letters), and English names are still read.
+TEST_F(DateFormatTest, NamesInTheUsersLanguageAreReadBack)
+{
+  UsePictures(".", "dd.MM.yyyy", "ddd, d. MMM yyyy");
+  for (const char* pszLang : {"de", "fr"}) {
+    ASSERT_TRUE(platform::InstallTranslations(QLocale(QString::fromLatin1(pszLang)))) << pszLang;
+    EXPECT_NE(CDate::MonthName(3), QStringLiteral("March")) << pszLang;
+    EXPECT_NE(CDate::DayName(1), QStringLiteral("Monday")) << pszLang;
+    QSet<QString> abbrevs;
+    for (int m = 1; m <= 12; ++m) {
+      const std::string strWhere = std::string(pszLang) + " month " + std::to_string(m);
+      EXPECT_EQ(CDate::MonthFromName(CDate::MonthName(m)), m) << strWhere;
+      QString strAbbrev = CDate::MonthAbbrev(m);
+      abbrevs.insert(strAbbrev);
+      strAbbrev.remove(QLatin1Char('.'));
+      EXPECT_EQ(CDate::MonthFromName(strAbbrev), m) << strWhere;
+      const CDate date(CDate::JulianOf(m, 5, 2005));
+      const QString strText = date.Format(DATE_LONG, 64);
+      CDate parsed(0);
+      EXPECT_EQ(parsed.Parse(strText, 0), date.m_lJulian)
+          << strWhere << " '" << strText.toStdString() << "'";
+    }
+    EXPECT_EQ(abbrevs.size(), 12) << pszLang;
+    EXPECT_EQ(CDate::MonthFromName(QStringLiteral("March")), 3) << pszLang;
+    EXPECT_EQ(CDate::MonthFromName(QStringLiteral("december")), 12) << pszLang;
+  }
+  platform::InstallTranslations(QLocale::c());
+  EXPECT_EQ(CDate::MonthName(3), QStringLiteral("March"));
 }
 
 TEST_F(DateFormatTest, BuildsPatternsFromThePictures)
