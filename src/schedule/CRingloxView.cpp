@@ -277,9 +277,33 @@ void CRingloxView::CheckDue()
 
 void CRingloxView::RefreshRunning()
 {
-  m_pModel->BeginTimeChanges();
   Firing().Scheduler().RefreshRunning();
-  m_pModel->EndTimeChanges();
+}
+
+void CRingloxView::RunningRowsChanged()
+{
+  // Rows out of sight make their texts when they come into view: only the
+  // few in sight are looked at, whatever the length of the list.
+  if (!isVisible())
+    return;
+  const QModelIndex first = indexAt(QPoint(0, 0));
+  if (!first.isValid())
+    return;
+  const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+  const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
+  int nFrom = -1;
+  int nTo = -1;
+  for (int nRow = first.row(); nRow <= nLast; ++nRow) {
+    const CAlarmInfo* pItem = m_pModel->ItemAt(nRow);
+    const int nType = pItem->GetType();
+    if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
+      continue;
+    if (nFrom < 0)
+      nFrom = nRow;
+    nTo = nRow;
+  }
+  if (nFrom >= 0)
+    m_pModel->RowsChanged(nFrom, nTo, 1);
 }
 
 void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

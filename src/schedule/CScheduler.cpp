@@ -298,14 +298,19 @@ void CScheduler::OnFlashTimer()
 void CScheduler::RefreshRunning()
 {
   const CTime now = m_services.clock.Now();
+  const bool bTexts = !m_services.window.MakesRowTexts();
   for (const auto& p : m_doc.GetAlarms()) {
     CAlarmInfo* pItem = p.get();
     pItem->UpdateTimer(now);
+    if (!bTexts)
+      continue;
     const int nType = pItem->GetType();
     if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
       continue;
     m_services.window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
   }
+  if (!bTexts)
+    m_services.window.RunningRowsChanged();
 }
 
 QString CScheduler::FormatRunTime(std::int64_t nSeconds)

@@ -57,6 +57,11 @@ class ISchedulerWindow {
   virtual void SetFlashTimer(bool bRunning) = 0;
   // Column 1 of the item's row, if it has one.
   virtual void SetRowTimeText(CAlarmInfo* pItem, const QString& strText) = 0;
+  // A window that makes the rows' texts itself when it paints gets one
+  // RunningRowsChanged per refresh instead of a text per running item: with
+  // a long list most of those rows are out of sight.
+  virtual bool MakesRowTexts() const { return false; }
+  virtual void RunningRowsChanged() {}
   // The item's row shows it as it is now (its last action's failure).
   virtual void UpdateRow(CAlarmInfo* pItem) = 0;
 };
