@@ -69,6 +69,8 @@ void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
 
 namespace {
 
+constexpr std::size_t kScanAhead = 16;
+
 bool CanRing(const CAlarmInfo& a)
 {
   return !a.m_bComplete && a.m_nType != TYPE_TIMER && a.m_nType != TYPE_NOTE;
@@ -131,9 +133,16 @@ void CatchUp(CAlarmInfo& a, CTime now)
 CAlarmInfo* CRingloxDoc::GetNextDue() const
 {
   CAlarmInfo* pBest = nullptr;
-  for (const auto& p : m_listAlarms)
+  const std::size_t n = m_listAlarms.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Once a second over every item, which are far apart in memory: the
+    // items ahead are asked for while this one is looked at.
+    if (i + kScanAhead < n)
+      __builtin_prefetch(m_listAlarms[i + kScanAhead].get());
+    CAlarmInfo* p = m_listAlarms[i].get();
     if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
-      pBest = p.get();
+      pBest = p;
+  }
   return pBest;
 }
 

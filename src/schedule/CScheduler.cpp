@@ -299,8 +299,13 @@ void CScheduler::RefreshRunning()
 {
   const CTime now = m_services.clock.Now();
   const bool bTexts = !m_services.window.MakesRowTexts();
-  for (const auto& p : m_doc.GetAlarms()) {
-    CAlarmInfo* pItem = p.get();
+  const CAlarmList& list = m_doc.GetAlarms();
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Every item every second, far apart in memory: ask for those ahead.
+    if (i + 16 < n)
+      __builtin_prefetch(list[i + 16].get(), 1);
+    CAlarmInfo* pItem = list[i].get();
     pItem->UpdateTimer(now);
     if (!bTexts)
       continue;
