@@ -218,16 +218,18 @@ CRingloxDoc::SaveBatch::~SaveBatch()
 bool CRingloxDoc::OnSaveDocument(const QString& strPath)
 {
   QDir().mkpath(QFileInfo(strPath).absolutePath());
-  QByteArray data;
+  // The room of the last save is written over: a long list saves after every
+  // change, and fresh pages cost more than the bytes put in them.
+  m_saveBuffer.resize(0);
   try {
-    CArchive ar(&data);
+    CArchive ar(&m_saveBuffer);
     Serialize(ar);
     ar.Flush();
   } catch (const CArchiveException&) {
     return false;
   }
   // The previous file stays until the new one is complete and on the disk.
-  if (!platform::WriteFileDurably(strPath, data))
+  if (!platform::WriteFileDurably(strPath, m_saveBuffer))
     return false;
   return SaveCalendarIds(strPath, m_listAlarms, m_calDav);
 }

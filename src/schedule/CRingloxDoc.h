@@ -125,6 +125,7 @@ class CRingloxDoc {
 
   QString m_strPathName;
   CCalDavState m_calDav;
+  QByteArray m_saveBuffer;
   int m_nSaveBatch = 0;
   bool m_bSavePending = false;
 };
