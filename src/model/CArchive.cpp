@@ -246,12 +246,6 @@ CArchive& CArchive::operator<<(CTime t)
   return *this << kTimeMarker << t.GetTime();
 }
 
-CArchive& CArchive::operator<<(const QString& str)
-{
-  WriteString(str);
-  return *this;
-}
-
 CArchive& CArchive::operator>>(std::uint8_t& by)
 {
   Need(1);
@@ -333,13 +327,8 @@ void CArchive::WriteStringLength(std::uint64_t n)
   }
 }
 
-void CArchive::WriteString(const QString& str)
+void CArchive::WriteText(const QString& str)
 {
-  // Most texts of a record are empty.
-  if (str.isEmpty()) {
-    AppendByte(0);
-    return;
-  }
   // Straight into the output, without a copy per string; the 8-bit form has
   // one byte per character, so its length is known before the bytes.
   const qsizetype nBefore = m_nOut;

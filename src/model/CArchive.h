@@ -126,7 +126,11 @@ class CArchive {
   CArchive& operator<<(std::uint32_t dw);
   CArchive& operator<<(std::int64_t n);
   CArchive& operator<<(CTime t);  // 0x8000000A, then 64-bit seconds
-  CArchive& operator<<(const QString& str);
+  CArchive& operator<<(const QString& str)
+  {
+    WriteString(str);
+    return *this;
+  }
   CArchive& operator>>(std::uint8_t& by);
   CArchive& operator>>(std::uint16_t& w);
   CArchive& operator>>(std::int32_t& n);
@@ -141,7 +145,14 @@ class CArchive {
 
   // Strings: 8-bit Windows-1252 when every character fits, otherwise the
   // 16-bit form, so nothing is lost.
-  void WriteString(const QString& str);
+  void WriteString(const QString& str)
+  {
+    // Most texts of a record are empty: one byte, no call.
+    if (str.isEmpty())
+      AppendByte(0);
+    else
+      WriteText(str);
+  }
   QString ReadString();
 
   // Number of objects in a list.
@@ -207,6 +218,7 @@ class CArchive {
   std::uint32_t NextIndex();
   std::uint64_t ReadStringLength(bool* pbWide);
   void WriteStringLength(std::uint64_t n);
+  void WriteText(const QString& str);
 
   Mode m_mode;
   QIODevice* m_pDevice = nullptr;
