@@ -163,6 +163,13 @@ class CAlarmInfo : public CObject {
   CActions m_actions;
 
  private:
+  // For reading from an archive, which sets every stored field: the clock
+  // and calendar look-ups of the other constructors would be thrown away,
+  // once per record of the file.
+  struct BlankForReading {};
+  explicit CAlarmInfo(BlankForReading) {}
+  static std::unique_ptr<CObject> CreateForReading();
+
   // The rules by days, weeks, months and years step the local clock reading
   // (seconds counted as if the zone were UTC), so the time of day survives a
   // daylight-saving change; false when no next reading can be formed.

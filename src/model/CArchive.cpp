@@ -303,12 +303,6 @@ CArchive& CArchive::operator>>(CTime& t)
   return *this;
 }
 
-CArchive& CArchive::operator>>(QString& str)
-{
-  str = ReadString();
-  return *this;
-}
-
 // Strings.
 
 void CArchive::WriteStringLength(std::uint64_t n)
@@ -388,16 +382,27 @@ QString CArchive::ReadString()
   // Most of a record's texts are empty: no allocation for them.
   if (n == 0)
     return QString();
-  if (!bWide)
-    return cp1252::Decode(p, static_cast<std::size_t>(n));
-  QString str;
-  str.resize(static_cast<qsizetype>(n));
-  QChar* out = str.data();
-  for (std::uint64_t i = 0; i < n; ++i) {
-    const auto lo = static_cast<unsigned char>(p[2 * i]);
-    const auto hi = static_cast<unsigned char>(p[2 * i + 1]);
-    out[i] = QChar(static_cast<char16_t>(lo | (hi << 8)));
+  for (const RecentText& r : m_recent) {
+    if (r.nBytes == nBytes && r.bWide == bWide && std::memcmp(r.p, p, nBytes) == 0)
+      return r.str;
   }
+  QString str;
+  if (!bWide) {
+    str = cp1252::Decode(p, static_cast<std::size_t>(n));
+  } else {
+    str.resize(static_cast<qsizetype>(n));
+    QChar* out = str.data();
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const auto lo = static_cast<unsigned char>(p[2 * i]);
+      const auto hi = static_cast<unsigned char>(p[2 * i + 1]);
+      out[i] = QChar(static_cast<char16_t>(lo | (hi << 8)));
+    }
+  }
+  RecentText& slot = m_recent[m_nRecentNext++ % std::size(m_recent)];
+  slot.p = p;
+  slot.nBytes = static_cast<std::size_t>(nBytes);
+  slot.bWide = bWide;
+  slot.str = str;
   return str;
 }
 

@@ -137,7 +137,17 @@ class CArchive {
   CArchive& operator>>(std::uint32_t& dw);
   CArchive& operator>>(std::int64_t& n);
   CArchive& operator>>(CTime& t);  // both the 12-byte and the bare 32-bit form
-  CArchive& operator>>(QString& str);
+  CArchive& operator>>(QString& str)
+  {
+    // Most texts of a record are empty: one byte, no call.
+    if (m_pos < m_data.size() && m_data.constData()[m_pos] == 0) {
+      ++m_pos;
+      str = QString();
+    } else {
+      str = ReadString();
+    }
+    return *this;
+  }
 
   // Raw bytes.
   void Write(const void* p, std::size_t n);
@@ -233,6 +243,18 @@ class CArchive {
   qsizetype m_nOutCap = 0;
   int m_nFileVersion = 3;
   unsigned m_nObjectSchema = 0;
+
+  // Loading: the last few texts read, with the bytes they came from. A
+  // record's original description is mostly its description, and many
+  // records name the same sound or address: those share one copy.
+  struct RecentText {
+    const char* p = nullptr;
+    std::size_t nBytes = 0;
+    bool bWide = false;
+    QString str;
+  };
+  RecentText m_recent[4];
+  unsigned m_nRecentNext = 0;
 
   // Shared index counter of classes and objects, starting at 1.
   std::uint32_t m_nMapCount = 1;
