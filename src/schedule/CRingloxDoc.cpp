@@ -69,7 +69,7 @@ void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
 
 namespace {
 
-constexpr std::size_t kScanAhead = 16;
+constexpr std::size_t kScanAhead = 48;
 
 bool CanRing(const CAlarmInfo& a)
 {
@@ -129,6 +129,21 @@ void CatchUp(CAlarmInfo& a, CTime now)
 }
 
 }  // namespace
+
+CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now)
+{
+  CAlarmInfo* pBest = nullptr;
+  const std::size_t n = m_listAlarms.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kScanAhead < n)
+      __builtin_prefetch(m_listAlarms[i + kScanAhead].get(), 1);
+    CAlarmInfo* p = m_listAlarms[i].get();
+    p->UpdateTimer(now);
+    if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
+      pBest = p;
+  }
+  return pBest;
+}
 
 CAlarmInfo* CRingloxDoc::GetNextDue() const
 {

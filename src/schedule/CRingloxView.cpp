@@ -209,7 +209,9 @@ void CRingloxView::StartUp()
     }
   }
 
-  for (unsigned nId : {unsigned(TIMER_REFRESH), unsigned(TIMER_CHECK)}) {
+  // The due check first: its walk of the list brings the running timers to
+  // now, so the refresh right after it need not walk the list again.
+  for (unsigned nId : {unsigned(TIMER_CHECK), unsigned(TIMER_REFRESH)}) {
     if (!m_pTimers->SetTimer(nId, 1000))
       platform::MessageBox(window(),
                            QStringLiteral("Unable to initialize timers - no alarms will sound!"),
@@ -226,7 +228,7 @@ void CRingloxView::OnTimer(unsigned nId)
 {
   switch (nId) {
     case TIMER_CHECK:
-      CheckDue();
+      Firing().Scheduler().CheckDueOnTick();
       break;
     case TIMER_REFRESH:
       RefreshRunning();
@@ -422,6 +424,8 @@ void CRingloxView::FillList(CAlarmInfo* pSelect, int nKind)
     rows.push_back(pItem.get());
   }
   m_pModel->SetItems(std::move(rows));
+  if (m_pFiring)
+    m_pFiring->Scheduler().ForgetTimerWalk();
   SortItems(0);
   SelectRow(m_pModel->RowOf(pSelect));
   emit commandStateChanged();
