@@ -354,8 +354,9 @@ TEST_F(Process, SigtermWithALongListEndsTheProgramWithinASecond)
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(Program(), {});
     ASSERT_TRUE(p.waitForStarted()) << c.pszWhen;
-    if (c.bAfterStart)
-      QTRY_VERIFY_WITH_TIMEOUT(MarkerOwner() == p.processId(), 20000);
+    if (c.bAfterStart) {
+      ASSERT_EVENTUALLY(MarkerOwner() == p.processId(), 20000);
+    }
     QTest::qWait(c.nWaitMs);
     ASSERT_EQ(p.state(), QProcess::Running) << c.pszWhen;
     QElapsedTimer timer;
