@@ -80,6 +80,29 @@ void BM_LoadFile(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same into an empty document, as at start-up: the list read before is
+// freed outside the timing.
+void BM_LoadFileFresh(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
+  {
+    CRingloxDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    doc.OnSaveDocument(path);
+  }
+  for (auto _ : state) {
+    auto pDoc = std::make_unique<CRingloxDoc>();
+    pDoc->m_nFileVersion = 3;
+    if (!pDoc->OnOpenDocument(path))
+      state.SkipWithError("open failed");
+    state.PauseTiming();
+    pDoc.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // What the file system alone costs for the same bytes, beside which the save
 // and load above are judged: one write, fdatasync and rename over the old
 // file; one read of the whole file.
@@ -240,6 +263,7 @@ void BM_LoadCraftedFile(benchmark::State& state)
 BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFileFresh)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWriteSyncRename)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,13 @@
 void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& list,
                     const CActions& actionsDefault)
 {
+  // About the size of a record with a few short texts: one buffer for the
+  // whole list, the rest grows if it must.
+  ar.ReserveOutput(list.size() * 256 + 4096);
   ar << nChangeCount;
   ar.WriteCount(static_cast<std::uint32_t>(list.size()));
-  for (const auto& pItem : list) ar.WriteObject(pItem.get());
+  // Each item is its list entry's own: none is written twice.
+  for (const auto& pItem : list) ar.WriteObjectOnce(pItem.get());
   ar.WriteClass(&CActions::classCActions);
   const_cast<CActions&>(actionsDefault).Serialize(ar);
 }

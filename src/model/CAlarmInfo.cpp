@@ -453,12 +453,6 @@ void CAlarmInfo::RemindAgain(const QString& strText, int nAmount, int nUnits)
     m_nType = TYPE_REMINDER;
 }
 
-void CAlarmInfo::UpdateTimer(CTime now)
-{
-  if (IsTimerRunning())
-    m_timeOccurrence = now;
-}
-
 void CAlarmInfo::StopTimer(CTime now)
 {
   m_bComplete = true;

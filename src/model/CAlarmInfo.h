@@ -111,7 +111,12 @@ class CAlarmInfo : public CObject {
   // Timers: elapsed = m_timeOccurrence - m_timeAlarm.
   CTimeSpan GetElapsed() const { return m_timeOccurrence - m_timeAlarm; }
   bool IsTimerRunning() const { return m_nType == TYPE_TIMER && !m_bComplete; }
-  void UpdateTimer(CTime now);  // once a second while running
+  // Once a second while running.
+  void UpdateTimer(CTime now)
+  {
+    if (IsTimerRunning())
+      m_timeOccurrence = now;
+  }
   void StopTimer(CTime now);
   void StartTimer(CTime now);
   void ResetTimer(CTime now);
@@ -124,7 +129,8 @@ class CAlarmInfo : public CObject {
 
   bool operator==(const CAlarmInfo& o) const;
 
-  CActions m_actions;
+  // The fields the heartbeat reads of every item every second come first,
+  // in the object's first cache line: the large action set follows them.
   int m_nType = TYPE_ALARM;
   bool m_bComplete = false;
   // The number the flag was read as: while the item stays complete it is
@@ -154,7 +160,16 @@ class CAlarmInfo : public CObject {
   QString m_strHref;
   QString m_strSynced;
 
+  CActions m_actions;
+
  private:
+  // For reading from an archive, which sets every stored field: the clock
+  // and calendar look-ups of the other constructors would be thrown away,
+  // once per record of the file.
+  struct BlankForReading {};
+  explicit CAlarmInfo(BlankForReading) {}
+  static std::unique_ptr<CObject> CreateForReading();
+
   // The rules by days, weeks, months and years step the local clock reading
   // (seconds counted as if the zone were UTC), so the time of day survives a
   // daylight-saving change; false when no next reading can be formed.

@@ -4,7 +4,12 @@
 #include "model/CArchive.h"
 #include "model/CDate.h"
 
-const CRuntimeClass CAlarmInfo::classCAlarmInfo{"CAlarmInfo", 3, &CreateSerial<CAlarmInfo>};
+const CRuntimeClass CAlarmInfo::classCAlarmInfo{"CAlarmInfo", 3, &CAlarmInfo::CreateForReading};
+
+std::unique_ptr<CObject> CAlarmInfo::CreateForReading()
+{
+  return std::unique_ptr<CObject>(new CAlarmInfo(BlankForReading{}));
+}
 const CRuntimeClass COldAlarmInfo::classCOldAlarmInfo{"COldAlarmInfo", 1,
                                                       &CreateSerial<COldAlarmInfo>};
 

@@ -126,11 +126,16 @@ CArchive::CArchive(QIODevice* pDevice, Mode mode) : m_mode(mode), m_pDevice(pDev
   }
 }
 
-CArchive::CArchive(QByteArray* pOut) : m_mode(store), m_pOutArray(pOut) {}
+CArchive::CArchive(QByteArray* pOut) : m_mode(store), m_pOutArray(pOut)
+{
+  // An empty array lends its room: a caller that saves often keeps one.
+  if (pOut->isEmpty())
+    m_out = std::move(*pOut);
+}
 
 CArchive::~CArchive()
 {
-  if (m_mode == store && !m_out.isEmpty()) {
+  if (m_mode == store && m_nOut > 0) {
     try {
       Flush();
     } catch (const CArchiveException&) {
@@ -141,17 +146,42 @@ CArchive::~CArchive()
 
 void CArchive::Flush()
 {
-  if (m_mode != store || m_out.isEmpty())
+  if (m_mode != store || m_nOut == 0)
     return;
+  m_out.truncate(m_nOut);
+  QByteArray out = std::move(m_out);
+  m_out = QByteArray();
+  m_pOutBuf = nullptr;
+  m_nOut = 0;
+  m_nOutCap = 0;
   if (m_pOutArray != nullptr) {
-    m_pOutArray->append(m_out);
+    if (m_pOutArray->isEmpty())
+      *m_pOutArray = std::move(out);
+    else
+      m_pOutArray->append(out);
   } else if (m_pDevice != nullptr) {
-    if (m_pDevice->write(m_out) != m_out.size()) {
-      m_out.clear();
+    if (m_pDevice->write(out) != out.size())
       throw CArchiveException(CArchiveException::writeError, "archive: write failed");
-    }
   }
-  m_out.clear();
+}
+
+void CArchive::GrowOut(std::size_t n)
+{
+  // Doubling: a whole file is written into one buffer.
+  const qsizetype nNeed = m_nOut + static_cast<qsizetype>(n);
+  ReserveOutput(static_cast<std::size_t>(std::max<qsizetype>(nNeed, 2 * m_nOutCap + 4096) - m_nOut));
+}
+
+void CArchive::ReserveOutput(std::size_t n)
+{
+  const qsizetype nNeed = m_nOut + static_cast<qsizetype>(n);
+  if (nNeed <= m_nOutCap)
+    return;
+  // The bytes beyond m_nOut are uninitialised room; pages never written
+  // cost nothing.
+  m_nOutCap = std::max(nNeed, m_out.capacity());
+  m_out.resize(m_nOutCap);
+  m_pOutBuf = m_out.data();
 }
 
 void CArchive::CheckAvailable(std::uint64_t n) const
@@ -168,7 +198,8 @@ void CArchive::Need(std::size_t n) const
 
 void CArchive::Write(const void* p, std::size_t n)
 {
-  m_out.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
+  if (n != 0)
+    std::memcpy(Extend(n), p, n);
 }
 
 void CArchive::Read(void* p, std::size_t n)
@@ -189,14 +220,13 @@ CArchive& CArchive::operator<<(std::uint8_t by)
 
 CArchive& CArchive::operator<<(std::uint16_t w)
 {
-  AppendByte(static_cast<std::uint8_t>(w));
-  AppendByte(static_cast<std::uint8_t>(w >> 8));
+  AppendLittleEndian(w);
   return *this;
 }
 
 CArchive& CArchive::operator<<(std::uint32_t dw)
 {
-  for (int i = 0; i < 4; ++i) AppendByte(static_cast<std::uint8_t>(dw >> (8 * i)));
+  AppendLittleEndian(dw);
   return *this;
 }
 
@@ -207,20 +237,13 @@ CArchive& CArchive::operator<<(std::int32_t n)
 
 CArchive& CArchive::operator<<(std::int64_t n)
 {
-  const auto u = static_cast<std::uint64_t>(n);
-  for (int i = 0; i < 8; ++i) AppendByte(static_cast<std::uint8_t>(u >> (8 * i)));
+  AppendLittleEndian(static_cast<std::uint64_t>(n));
   return *this;
 }
 
 CArchive& CArchive::operator<<(CTime t)
 {
   return *this << kTimeMarker << t.GetTime();
-}
-
-CArchive& CArchive::operator<<(const QString& str)
-{
-  WriteString(str);
-  return *this;
 }
 
 CArchive& CArchive::operator>>(std::uint8_t& by)
@@ -280,12 +303,6 @@ CArchive& CArchive::operator>>(CTime& t)
   return *this;
 }
 
-CArchive& CArchive::operator>>(QString& str)
-{
-  str = ReadString();
-  return *this;
-}
-
 // Strings.
 
 void CArchive::WriteStringLength(std::uint64_t n)
@@ -304,20 +321,22 @@ void CArchive::WriteStringLength(std::uint64_t n)
   }
 }
 
-void CArchive::WriteString(const QString& str)
+void CArchive::WriteText(const QString& str)
 {
   // Straight into the output, without a copy per string; the 8-bit form has
   // one byte per character, so its length is known before the bytes.
-  const qsizetype nBefore = m_out.size();
+  const qsizetype nBefore = m_nOut;
   WriteStringLength(static_cast<std::uint64_t>(str.size()));
-  const qsizetype nAt = m_out.size();
-  m_out.resize(nAt + str.size());
-  if (cp1252::EncodeTo(str, m_out.data() + nAt))
+  if (cp1252::EncodeTo(str, Extend(static_cast<std::size_t>(str.size()))))
     return;
-  m_out.truncate(nBefore);
+  m_nOut = nBefore;
   *this << static_cast<std::uint8_t>(0xFF) << kWideMarker;
   WriteStringLength(static_cast<std::uint64_t>(str.size()));
-  for (QChar c : str) *this << static_cast<std::uint16_t>(c.unicode());
+  char* p = Extend(2 * static_cast<std::size_t>(str.size()));
+  for (QChar c : str) {
+    *p++ = static_cast<char>(c.unicode() & 0xFF);
+    *p++ = static_cast<char>(c.unicode() >> 8);
+  }
 }
 
 std::uint64_t CArchive::ReadStringLength(bool* pbWide)
@@ -363,16 +382,27 @@ QString CArchive::ReadString()
   // Most of a record's texts are empty: no allocation for them.
   if (n == 0)
     return QString();
-  if (!bWide)
-    return cp1252::Decode(p, static_cast<std::size_t>(n));
-  QString str;
-  str.resize(static_cast<qsizetype>(n));
-  QChar* out = str.data();
-  for (std::uint64_t i = 0; i < n; ++i) {
-    const auto lo = static_cast<unsigned char>(p[2 * i]);
-    const auto hi = static_cast<unsigned char>(p[2 * i + 1]);
-    out[i] = QChar(static_cast<char16_t>(lo | (hi << 8)));
+  for (const RecentText& r : m_recent) {
+    if (r.nBytes == nBytes && r.bWide == bWide && std::memcmp(r.p, p, nBytes) == 0)
+      return r.str;
   }
+  QString str;
+  if (!bWide) {
+    str = cp1252::Decode(p, static_cast<std::size_t>(n));
+  } else {
+    str.resize(static_cast<qsizetype>(n));
+    QChar* out = str.data();
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const auto lo = static_cast<unsigned char>(p[2 * i]);
+      const auto hi = static_cast<unsigned char>(p[2 * i + 1]);
+      out[i] = QChar(static_cast<char16_t>(lo | (hi << 8)));
+    }
+  }
+  RecentText& slot = m_recent[m_nRecentNext++ % std::size(m_recent)];
+  slot.p = p;
+  slot.nBytes = static_cast<std::size_t>(nBytes);
+  slot.bWide = bWide;
+  slot.str = str;
   return str;
 }
 
@@ -440,11 +470,27 @@ void CArchive::WriteObject(const CObject* pObject)
     WriteIndexTag(it->second, false);
     return;
   }
+  WriteNewObject(pObject, true);
+}
+
+void CArchive::WriteObjectOnce(const CObject* pObject)
+{
+  if (pObject == nullptr) {
+    *this << kNullTag;
+    return;
+  }
+  WriteNewObject(pObject, false);
+}
+
+void CArchive::WriteNewObject(const CObject* pObject, bool bRemember)
+{
   const CRuntimeClass* pClass = pObject->GetRuntimeClass();
   WriteClass(pClass);
   // The object takes its index before its data, so classes introduced inside
   // the data are numbered after it.
-  m_storeMap.emplace(pObject, NextIndex());
+  const std::uint32_t nIndex = NextIndex();
+  if (bRemember)
+    m_storeMap.emplace(pObject, nIndex);
   const unsigned nSaved = m_nObjectSchema;
   m_nObjectSchema = pClass->m_wSchema;
   const_cast<CObject*>(pObject)->Serialize(*this);

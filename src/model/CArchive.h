@@ -88,7 +88,8 @@ class CArchive {
   // Loading: reads the whole device now (from its current position). Storing:
   // writes to the device in Flush. The device must be open.
   CArchive(QIODevice* pDevice, Mode mode);
-  // Storing into a byte array (appended to), no device.
+  // Storing into a byte array (appended to), no device. The room of an
+  // empty array is used.
   explicit CArchive(QByteArray* pOut);
   ~CArchive();
   CArchive(const CArchive&) = delete;
@@ -100,6 +101,8 @@ class CArchive {
   // Storing: hand the collected bytes to the device or array. Throws
   // CArchiveException(writeError) when the device takes fewer than all.
   void Flush();
+  // Storing: room for about n more bytes, made at once.
+  void ReserveOutput(std::size_t n);
 
   // Loading: bytes not yet read; the position in the input.
   std::int64_t BytesLeft() const { return m_data.size() - m_pos; }
@@ -123,14 +126,28 @@ class CArchive {
   CArchive& operator<<(std::uint32_t dw);
   CArchive& operator<<(std::int64_t n);
   CArchive& operator<<(CTime t);  // 0x8000000A, then 64-bit seconds
-  CArchive& operator<<(const QString& str);
+  CArchive& operator<<(const QString& str)
+  {
+    WriteString(str);
+    return *this;
+  }
   CArchive& operator>>(std::uint8_t& by);
   CArchive& operator>>(std::uint16_t& w);
   CArchive& operator>>(std::int32_t& n);
   CArchive& operator>>(std::uint32_t& dw);
   CArchive& operator>>(std::int64_t& n);
   CArchive& operator>>(CTime& t);  // both the 12-byte and the bare 32-bit form
-  CArchive& operator>>(QString& str);
+  CArchive& operator>>(QString& str)
+  {
+    // Most texts of a record are empty: one byte, no call.
+    if (m_pos < m_data.size() && m_data.constData()[m_pos] == 0) {
+      ++m_pos;
+      str = QString();
+    } else {
+      str = ReadString();
+    }
+    return *this;
+  }
 
   // Raw bytes.
   void Write(const void* p, std::size_t n);
@@ -138,7 +155,14 @@ class CArchive {
 
   // Strings: 8-bit Windows-1252 when every character fits, otherwise the
   // 16-bit form, so nothing is lost.
-  void WriteString(const QString& str);
+  void WriteString(const QString& str)
+  {
+    // Most texts of a record are empty: one byte, no call.
+    if (str.isEmpty())
+      AppendByte(0);
+    else
+      WriteText(str);
+  }
   QString ReadString();
 
   // Number of objects in a list.
@@ -155,6 +179,10 @@ class CArchive {
   // A tagged object: null, a reference to an object already written, or the
   // class tag followed by the object's data.
   void WriteObject(const CObject* pObject);
+  // The same for an object that this archive writes once only (the items
+  // of a list each own theirs): the same bytes, without the look-up that
+  // would find an earlier copy.
+  void WriteObjectOnce(const CObject* pObject);
 
   struct ReadObjectResult {
     std::unique_ptr<CObject> pNew;  // set when the object was created by this read
@@ -173,23 +201,60 @@ class CArchive {
   };
 
   void Need(std::size_t n) const;
-  void AppendByte(std::uint8_t by) { m_out.append(static_cast<char>(by)); }
+  // Storing: room for n more bytes at the end of the output, to be written
+  // through the pointer. One record writes dozens of fields, most of them
+  // empty texts of one byte: each must cost a store, not a call.
+  char* Extend(std::size_t n)
+  {
+    if (n > static_cast<std::size_t>(m_nOutCap - m_nOut))
+      GrowOut(n);
+    char* p = m_pOutBuf + m_nOut;
+    m_nOut += static_cast<qsizetype>(n);
+    return p;
+  }
+  void GrowOut(std::size_t n);
+  void AppendByte(std::uint8_t by) { *Extend(1) = static_cast<char>(by); }
+  template <class T>
+  void AppendLittleEndian(T v)
+  {
+    char* p = Extend(sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<char>(v >> (8 * i));
+  }
   std::uint32_t ReadTag(bool* pbNewClass);
   const CRuntimeClass* ReadNewClassRecord(unsigned* pSchema);
   const CRuntimeClass* ClassFromTag(std::uint32_t obTag, bool bNew, unsigned* pSchema);
   void WriteIndexTag(std::uint32_t index, bool bClass);
+  void WriteNewObject(const CObject* pObject, bool bRemember);
   std::uint32_t NextIndex();
   std::uint64_t ReadStringLength(bool* pbWide);
   void WriteStringLength(std::uint64_t n);
+  void WriteText(const QString& str);
 
   Mode m_mode;
   QIODevice* m_pDevice = nullptr;
   QByteArray* m_pOutArray = nullptr;
   QByteArray m_data;  // loading: the whole input
   std::int64_t m_pos = 0;
-  QByteArray m_out;  // storing: bytes not yet flushed
+  // Storing: bytes not yet flushed are the first m_nOut of m_out, whose
+  // size is the room made so far (m_nOutCap).
+  QByteArray m_out;
+  char* m_pOutBuf = nullptr;  // m_out's bytes
+  qsizetype m_nOut = 0;
+  qsizetype m_nOutCap = 0;
   int m_nFileVersion = 3;
   unsigned m_nObjectSchema = 0;
+
+  // Loading: the last few texts read, with the bytes they came from. A
+  // record's original description is mostly its description, and many
+  // records name the same sound or address: those share one copy.
+  struct RecentText {
+    const char* p = nullptr;
+    std::size_t nBytes = 0;
+    bool bWide = false;
+    QString str;
+  };
+  RecentText m_recent[4];
+  unsigned m_nRecentNext = 0;
 
   // Shared index counter of classes and objects, starting at 1.
   std::uint32_t m_nMapCount = 1;

@@ -215,28 +215,12 @@ void CAlarmListModel::ItemChanged(const CAlarmInfo* pItem, int nFirst, int nLast
   const int nRow = RowOf(pItem);
   if (nRow < 0)
     return;
-  if (m_bGathering && nFirst == 1 && nLast == 1)
-    m_changedRows.push_back(nRow);
-  else
-    emit dataChanged(index(nRow, nFirst), index(nRow, nLast));
+  emit dataChanged(index(nRow, nFirst), index(nRow, nLast));
 }
 
-void CAlarmListModel::BeginTimeChanges()
+void CAlarmListModel::RowsChanged(int nFirst, int nLast, int nColumn)
 {
-  m_bGathering = true;
-  m_changedRows.clear();
-}
-
-void CAlarmListModel::EndTimeChanges()
-{
-  m_bGathering = false;
-  std::sort(m_changedRows.begin(), m_changedRows.end());
-  const std::size_t n = m_changedRows.size();
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i;
-    while (j + 1 < n && m_changedRows[j + 1] <= m_changedRows[j] + 1) ++j;
-    emit dataChanged(index(m_changedRows[i], 1), index(m_changedRows[j], 1));
-    i = j + 1;
-  }
-  m_changedRows.clear();
+  if (nFirst < 0 || nLast < nFirst || nLast >= rowCount())
+    return;
+  emit dataChanged(index(nFirst, nColumn), index(nLast, nColumn));
 }

@@ -43,20 +43,15 @@ class CAlarmListModel : public QAbstractTableModel {
 
   // The row shows its item as it is now: columns from nFirst to nLast.
   void ItemChanged(const CAlarmInfo* pItem, int nFirst = 0, int nLast = COLUMN_COUNT - 1);
-  // Between the two, changes of the Time column are gathered and told at the
-  // end, one notice per run of neighbouring rows: the refresh changes a
-  // quarter of a long list every second.
-  void BeginTimeChanges();
-  void EndTimeChanges();
+  // Rows nFirst to nLast of one column show their items as they are now.
+  void RowsChanged(int nFirst, int nLast, int nColumn);
 
  private:
   void IndexRows() const;
 
   std::vector<CAlarmInfo*> m_items;
-  // Built when first asked after a change: the refresh looks up every
-  // running item once a second.
+  // Built when first asked after a change: commands and the scheduler look
+  // items up by pointer.
   mutable QHash<const CAlarmInfo*, int> m_rowOf;
   mutable bool m_bRowsIndexed = false;
-  bool m_bGathering = false;
-  std::vector<int> m_changedRows;
 };

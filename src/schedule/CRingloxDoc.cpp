@@ -70,6 +70,8 @@ void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
 
 namespace {
 
+constexpr std::size_t kScanAhead = 48;
+
 bool CanRing(const CAlarmInfo& a)
 {
   return !a.m_bComplete && a.m_nType != TYPE_TIMER && a.m_nType != TYPE_NOTE;
@@ -129,12 +131,34 @@ void CatchUp(CAlarmInfo& a, CTime now)
 
 }  // namespace
 
+CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now)
+{
+  CAlarmInfo* pBest = nullptr;
+  const std::size_t n = m_listAlarms.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kScanAhead < n)
+      __builtin_prefetch(m_listAlarms[i + kScanAhead].get(), 1);
+    CAlarmInfo* p = m_listAlarms[i].get();
+    p->UpdateTimer(now);
+    if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
+      pBest = p;
+  }
+  return pBest;
+}
+
 CAlarmInfo* CRingloxDoc::GetNextDue() const
 {
   CAlarmInfo* pBest = nullptr;
-  for (const auto& p : m_listAlarms)
+  const std::size_t n = m_listAlarms.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Once a second over every item, which are far apart in memory: the
+    // items ahead are asked for while this one is looked at.
+    if (i + kScanAhead < n)
+      __builtin_prefetch(m_listAlarms[i + kScanAhead].get());
+    CAlarmInfo* p = m_listAlarms[i].get();
     if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
-      pBest = p.get();
+      pBest = p;
+  }
   return pBest;
 }
 
@@ -211,16 +235,18 @@ CRingloxDoc::SaveBatch::~SaveBatch()
 bool CRingloxDoc::OnSaveDocument(const QString& strPath)
 {
   QDir().mkpath(QFileInfo(strPath).absolutePath());
-  QByteArray data;
+  // The room of the last save is written over: a long list saves after every
+  // change, and fresh pages cost more than the bytes put in them.
+  m_saveBuffer.resize(0);
   try {
-    CArchive ar(&data);
+    CArchive ar(&m_saveBuffer);
     Serialize(ar);
     ar.Flush();
   } catch (const CArchiveException&) {
     return false;
   }
   // The previous file stays until the new one is complete and on the disk.
-  if (!platform::WriteFileDurably(strPath, data))
+  if (!platform::WriteFileDurably(strPath, m_saveBuffer))
     return false;
   return SaveCalendarIds(strPath, m_listAlarms, m_calDav);
 }

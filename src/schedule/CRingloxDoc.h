@@ -40,6 +40,9 @@ class CRingloxDoc {
   // Earliest item that is neither complete, a timer nor a note (first in
   // list order among equal times), due or not; null when none.
   CAlarmInfo* GetNextDue() const;
+  // The same, and on the way every running timer's time to now: the
+  // heartbeat's two needs in one walk of the list.
+  CAlarmInfo* UpdateTimersAndGetNextDue(CTime now);
   // Items that can ring and are due at now (the current time when not given).
   int CountDue() const;
   int CountDue(CTime now) const;
@@ -125,6 +128,7 @@ class CRingloxDoc {
 
   QString m_strPathName;
   CCalDavState m_calDav;
+  QByteArray m_saveBuffer;
   int m_nSaveBatch = 0;
   bool m_bSavePending = false;
 };

@@ -212,7 +212,9 @@ void CRingloxView::StartUp()
     }
   }
 
-  for (unsigned nId : {unsigned(TIMER_REFRESH), unsigned(TIMER_CHECK)}) {
+  // The due check first: its walk of the list brings the running timers to
+  // now, so the refresh right after it need not walk the list again.
+  for (unsigned nId : {unsigned(TIMER_CHECK), unsigned(TIMER_REFRESH)}) {
     if (!m_pTimers->SetTimer(nId, 1000))
       platform::MessageBox(
           window(),
@@ -232,7 +234,7 @@ void CRingloxView::OnTimer(unsigned nId)
 {
   switch (nId) {
     case TIMER_CHECK:
-      CheckDue();
+      Firing().Scheduler().CheckDueOnTick();
       break;
     case TIMER_REFRESH:
       RefreshRunning();
@@ -283,9 +285,33 @@ void CRingloxView::CheckDue()
 
 void CRingloxView::RefreshRunning()
 {
-  m_pModel->BeginTimeChanges();
   Firing().Scheduler().RefreshRunning();
-  m_pModel->EndTimeChanges();
+}
+
+void CRingloxView::RunningRowsChanged()
+{
+  // Rows out of sight make their texts when they come into view: only the
+  // few in sight are looked at, whatever the length of the list.
+  if (!isVisible())
+    return;
+  const QModelIndex first = indexAt(QPoint(0, 0));
+  if (!first.isValid())
+    return;
+  const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+  const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
+  int nFrom = -1;
+  int nTo = -1;
+  for (int nRow = first.row(); nRow <= nLast; ++nRow) {
+    const CAlarmInfo* pItem = m_pModel->ItemAt(nRow);
+    const int nType = pItem->GetType();
+    if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
+      continue;
+    if (nFrom < 0)
+      nFrom = nRow;
+    nTo = nRow;
+  }
+  if (nFrom >= 0)
+    m_pModel->RowsChanged(nFrom, nTo, 1);
 }
 
 void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -404,6 +430,8 @@ void CRingloxView::FillList(CAlarmInfo* pSelect, int nKind)
     rows.push_back(pItem.get());
   }
   m_pModel->SetItems(std::move(rows));
+  if (m_pFiring)
+    m_pFiring->Scheduler().ForgetTimerWalk();
   SortItems(0);
   SelectRow(m_pModel->RowOf(pSelect));
   emit commandStateChanged();

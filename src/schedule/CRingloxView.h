@@ -70,6 +70,9 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   // The heartbeat's firing rules (CScheduler); see there.
   void CheckDue();
   void RefreshRunning();
+  // The refresh's notice: the Time column of the running countdowns and
+  // timers in sight is painted again.
+  void RunningRowsChanged();
   void FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption);
   void StartAlarmSound(int nKind);
   void StopAlarmSound();

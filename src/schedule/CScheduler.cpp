@@ -80,7 +80,17 @@ void CScheduler::CheckDue()
       m_bMissedPending = false;
       AskAboutMissed();
     }
-    CAlarmInfo* pItem = m_doc.GetNextDue();
+    CAlarmInfo* pItem = nullptr;
+    if (m_bTimersOnWalk) {
+      m_bTimersOnWalk = false;
+      pItem = m_doc.UpdateTimersAndGetNextDue(beat);
+      m_bTimersWalked = true;
+      m_timeTimersWalked = beat;
+      m_pTimersWalked = m_doc.GetAlarms().data();
+      m_nTimersWalked = m_doc.GetAlarms().size();
+    } else {
+      pItem = m_doc.GetNextDue();
+    }
     m_state.m_timeLastTick = m_services.clock.Now();
     if (!pItem || m_state.m_busy.IsBusy() || platform::StopRequested() ||
         !pItem->IsDue(m_state.m_timeLastTick))
@@ -94,6 +104,13 @@ void CScheduler::CheckDue()
     Fire(pItem, true, QString());
   }
   m_bInCheckDue = false;
+}
+
+void CScheduler::CheckDueOnTick()
+{
+  m_bTimersOnWalk = true;
+  CheckDue();
+  m_bTimersOnWalk = false;
 }
 
 void CScheduler::AskAboutMissed()
@@ -302,14 +319,27 @@ void CScheduler::OnFlashTimer()
 void CScheduler::RefreshRunning()
 {
   const CTime now = m_services.clock.Now();
-  for (const auto& p : m_doc.GetAlarms()) {
-    CAlarmInfo* pItem = p.get();
+  const bool bTexts = !m_services.window.MakesRowTexts();
+  const CAlarmList& list = m_doc.GetAlarms();
+  const std::size_t n = list.size();
+  // The timers are where the due check of this second left them.
+  const bool bWalked = m_bTimersWalked && m_timeTimersWalked == now &&
+                       m_pTimersWalked == list.data() && m_nTimersWalked == n;
+  for (std::size_t i = 0; i < n && !(bWalked && !bTexts); ++i) {
+    // Every item every second, far apart in memory: ask for those ahead.
+    if (i + 16 < n)
+      __builtin_prefetch(list[i + 16].get(), 1);
+    CAlarmInfo* pItem = list[i].get();
     pItem->UpdateTimer(now);
+    if (!bTexts)
+      continue;
     const int nType = pItem->GetType();
     if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
       continue;
     m_services.window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
   }
+  if (!bTexts)
+    m_services.window.RunningRowsChanged();
 }
 
 QString CScheduler::FormatRunTime(std::int64_t nSeconds)

@@ -57,6 +57,11 @@ class ISchedulerWindow {
   virtual void SetFlashTimer(bool bRunning) = 0;
   // Column 1 of the item's row, if it has one.
   virtual void SetRowTimeText(CAlarmInfo* pItem, const QString& strText) = 0;
+  // A window that makes the rows' texts itself when it paints gets one
+  // RunningRowsChanged per refresh instead of a text per running item: with
+  // a long list most of those rows are out of sight.
+  virtual bool MakesRowTexts() const { return false; }
+  virtual void RunningRowsChanged() {}
   // The item's row shows it as it is now (its last action's failure).
   virtual void UpdateRow(CAlarmInfo* pItem) = 0;
 };
@@ -144,6 +149,10 @@ class CScheduler {
   // two heartbeats since the last check: resume, a clock step, a stopped
   // process) it first asks about what fell due, as the start-up does.
   void CheckDue();
+  // The heartbeat's tick of the due check: CheckDue, whose walk of the list
+  // also brings the running timers to now, as the refresh does; a refresh
+  // in the same second then need not walk the list again.
+  void CheckDueOnTick();
   // Rings one item. bReal false is the Test command: the item is not changed
   // and nothing is saved.
   void FireAlarm(CAlarmInfo* pItem, bool bReal, const QString& strCaption);
@@ -154,6 +163,9 @@ class CScheduler {
   // TIMER_REFRESH tick: running timers to now, the time column of countdowns
   // and timers.
   void RefreshRunning();
+  // The list was rebuilt: items may have come in whose timers the due check
+  // has not brought to now.
+  void ForgetTimerWalk() { m_bTimersWalked = false; }
 
   // Texts of the list's columns (0 Date, 1 Time, 2 Description, 3 Action),
   // at most 255 characters, at moment now.
@@ -188,4 +200,11 @@ class CScheduler {
   // Every check, nested ones too, so a long notice is no jump.
   CTime m_timeLastBeat;
   bool m_bMissedPending = false;
+  // The due check's walk brings the running timers to now as well; a
+  // refresh in the same second over the same list has nothing left to do.
+  bool m_bTimersOnWalk = false;  // set for the walk of CheckDueOnTick
+  bool m_bTimersWalked = false;
+  CTime m_timeTimersWalked;
+  const void* m_pTimersWalked = nullptr;
+  std::size_t m_nTimersWalked = 0;
 };

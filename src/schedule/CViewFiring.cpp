@@ -59,6 +59,11 @@ void CViewFiring::SetRowTimeText(CAlarmInfo* pItem, const QString&)
   m_view.Model().ItemChanged(pItem, 1, 1);
 }
 
+void CViewFiring::RunningRowsChanged()
+{
+  m_view.RunningRowsChanged();
+}
+
 void CViewFiring::UpdateRow(CAlarmInfo* pItem)
 {
   m_view.Model().ItemChanged(pItem);

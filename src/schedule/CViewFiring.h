@@ -34,6 +34,8 @@ class CViewFiring : public ISchedulerWindow, public ITrayIcon, public IScheduler
   void MinimizeFrame() override;
   void SetFlashTimer(bool bRunning) override;
   void SetRowTimeText(CAlarmInfo* pItem, const QString& strText) override;
+  bool MakesRowTexts() const override { return true; }
+  void RunningRowsChanged() override;
   void UpdateRow(CAlarmInfo* pItem) override;
   void SetTrayIcon(unsigned nIconId, const QString& strTip) override;
   void ShowMessage(const QString& strText, const QString& strCaption, unsigned nType) override;

@@ -312,4 +312,66 @@ TEST_F(Process, SigtermDuringTheAlarmsDueQuestionEndsTheProgram)
     QFile::remove(Config());
   }
 }
+
+// With a long list the window has work at every moment: reading and showing
+// 100,000 items at start-up, then the running timers and countdowns every
+// second. A stop must not wait behind it.
+TEST_F(Process, SigtermWithALongListEndsTheProgramWithinASecond)
+{
+  const QString alarmFile = testenv::TempHome() + "/data/Tarnwick/Ringlox Pro/Ringlox Pro.vuz";
+  constexpr int kItems = 100000;
+  {
+    const std::int64_t tNow = CTime::GetCurrentTime().GetTime();
+    CRingloxDoc doc;
+    doc.SetPathName(alarmFile);
+    for (int i = 0; i < kItems; ++i) {
+      const int nType = i % 8 == 0   ? TYPE_TIMER
+                        : i % 8 == 1 ? TYPE_COUNTDOWN
+                        : i % 10 < 6 ? TYPE_ALARM
+                        : i % 10 < 9 ? TYPE_RECURRING
+                                     : TYPE_NOTE;
+      auto p = std::make_unique<CAlarmInfo>(QStringLiteral("Item %1").arg(i), nType);
+      // Nothing falls due while the test runs; the timers run from the past.
+      p->m_timeAlarm = CTime(nType == TYPE_TIMER ? tNow - 1000 - i : tNow + 86400 + i * 60);
+      p->SetRecurDefaults();
+      p->m_actions.SetPopup();
+      doc.m_listAlarms.push_back(std::move(p));
+    }
+    ASSERT_TRUE(doc.SaveAlarms());
+  }
+  struct Case {
+    const char* pszWhen;
+    bool bAfterStart;  // signalled once the window runs, else while it starts
+    int nWaitMs;
+  };
+  const Case cases[] = {
+      {"while starting", false, 150},
+      {"while starting, later", false, 400},
+      {"with the heartbeat running", true, 2500},
+  };
+  for (const Case& c : cases) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(Program(), {});
+    ASSERT_TRUE(p.waitForStarted()) << c.pszWhen;
+    if (c.bAfterStart) {
+      ASSERT_EVENTUALLY(MarkerOwner() == p.processId(), 20000);
+    }
+    QTest::qWait(c.nWaitMs);
+    ASSERT_EQ(p.state(), QProcess::Running) << c.pszWhen;
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(5000)) << c.pszWhen;
+    EXPECT_LT(timer.elapsed(), 1000) << c.pszWhen;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.pszWhen;
+    EXPECT_EQ(p.exitCode(), 0) << c.pszWhen;
+    EXPECT_FALSE(QFile::exists(platform::AtomFilePath(kMarker))) << c.pszWhen;
+    // Whatever it was doing, the list is whole afterwards.
+    CRingloxDoc doc;
+    ASSERT_TRUE(doc.OpenFile(alarmFile)) << c.pszWhen;
+    EXPECT_EQ(doc.GetAlarms().size(), static_cast<std::size_t>(kItems)) << c.pszWhen;
+    QFile::remove(Config());
+  }
+}
 }  // namespace

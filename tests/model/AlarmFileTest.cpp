@@ -202,6 +202,37 @@ TEST_F(AlarmFile, EveryFieldSurvivesWriteAndRead)
   EXPECT_EQ(Write(c.list, 17, c.actionsDefault), bytes);
 }
 
+// Texts read one after another may share one copy; texts that differ in a
+// byte, in length or only in their width (the same bytes as one 16-bit
+// character or two 8-bit ones) must still read back each as written.
+TEST_F(AlarmFile, RepeatedAndNearlyEqualTextsReadBackAsWritten)
+{
+  const QString kWide = QString(QChar(char16_t(0x4241)));  // the bytes of "AB"
+  const QString texts[][3] = {
+      // description, original description, media file
+      {"Tea", "Tea", "bell.ogg"}, {"Tea", "Tea", ""},   {"Teb", "Tea", "bell.ogg"},
+      {"AB", "AB", "bell.oga"},   {kWide, "AB", kWide}, {"", "Tea", "AB"},
+      {"Te", "Tea", "bell.ogg"},  {"Tea", "", "Tea"},
+  };
+  CAlarmList list;
+  for (const auto& t : texts) {
+    auto p = std::make_unique<CAlarmInfo>();
+    p->m_strDescription = t[0];
+    p->m_strOrigDescription = t[1];
+    if (!t[2].isEmpty())
+      p->m_actions.SetMedia(t[2]);
+    list.push_back(std::move(p));
+  }
+  const CAlarmFileContents c = Read(Write(list));
+  ASSERT_EQ(c.list.size(), std::size(texts));
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c.list[i]->m_strDescription, texts[i][0]);
+    EXPECT_EQ(c.list[i]->m_strOrigDescription, texts[i][1]);
+    EXPECT_EQ(c.list[i]->m_actions.m_strMediaFile, texts[i][2]);
+  }
+}
+
 TEST_F(AlarmFile, VersionOneFileReadsWithOldRules)
 {
   FileBytes v1;

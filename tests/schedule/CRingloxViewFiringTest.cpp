@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -103,6 +104,51 @@ TEST_F(ViewFiring, RowsShowTheColumnTextsAndRefreshFollowsTheClock)
   doc.RemoveAlarm(pTimer);  // its row goes with it; the refresh must not touch it
   EXPECT_FALSE(pView->IndexOf(pTimer).isValid());
   pView->OnTimer(TIMER_REFRESH);
+}
+
+// A long list has thousands of running rows; only those in sight need
+// painting again, and only their Time column: one notice for the rows in
+// sight, wherever the list is scrolled.
+TEST_F(ViewFiring, RefreshTellsTheTimeColumnOfTheRunningRowsInSightOnly)
+{
+  constexpr int kRows = 300;
+  for (int i = 0; i < kRows; ++i) {
+    // Every third a running countdown; row 3 a finished one.
+    const int nType = i % 3 == 0 ? TYPE_COUNTDOWN : TYPE_ALARM;
+    doc.m_listAlarms.push_back(
+        std::make_unique<CAlarmInfo>(Item(nType, kNow + 60 + i * 60, ACTION_POPUP, "Row")));
+  }
+  doc.m_listAlarms[3]->SetComplete(true);
+  frame.resize(400, 300);
+  pView->FillList(nullptr, LIST_ALL_KINDS);
+  QSignalSpy spy(pView->model(), &QAbstractItemModel::dataChanged);
+  for (bool bBottom : {false, true}) {
+    SCOPED_TRACE(bBottom);
+    if (bBottom)
+      pView->scrollToBottom();
+    QApplication::processEvents();
+    const int nFirst = pView->indexAt(QPoint(0, 0)).row();
+    QModelIndex last = pView->indexAt(QPoint(0, pView->viewport()->height() - 1));
+    const int nLast = last.isValid() ? last.row() : kRows - 1;
+    ASSERT_GE(nFirst, 0);
+    ASSERT_LT(nLast - nFirst, kRows / 4);  // most of the list is out of sight
+    std::vector<int> running;
+    for (int nRow = nFirst; nRow <= nLast; ++nRow)
+      if (nRow % 3 == 0 && nRow != 3)
+        running.push_back(nRow);
+    ASSERT_FALSE(running.empty());
+
+    spy.clear();
+    testenv::AdvanceNow(1);
+    pView->OnTimer(TIMER_REFRESH);
+    ASSERT_EQ(spy.size(), 1);
+    const auto from = spy[0][0].value<QModelIndex>();
+    const auto to = spy[0][1].value<QModelIndex>();
+    EXPECT_EQ(from.column(), 1);
+    EXPECT_EQ(to.column(), 1);
+    EXPECT_EQ(from.row(), running.front());
+    EXPECT_EQ(to.row(), running.back());
+  }
 }
 
 TEST_F(ViewFiring, TheNoticeRingsModallyWhileTheViewIsBusyAndFlashing)
