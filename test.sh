@@ -12,7 +12,9 @@ if [ -f "$here/tests/fuzz/CMakeLists.txt" ]; then
   fuzz="$here/build-fuzz"
   if [ ! -f "$fuzz/build.ninja" ]; then
     CXX=clang++-14 cmake -S "$here" -B "$fuzz" -G Ninja -DRINGLOX_FUZZ=ON \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGLOX_WERROR=ON >/dev/null
+  else
+    cmake "$fuzz" -DRINGLOX_WERROR=ON >/dev/null
   fi
   cmake --build "$fuzz" --parallel "$(nproc)"
   ctest --test-dir "$fuzz" --output-on-failure || status=1

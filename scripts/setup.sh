@@ -36,7 +36,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build="$here/build"
+# The test build treats warnings as errors; an existing build gets the switch
+# too, since the cache keeps whatever it was configured with.
+werror=()
+[ "$mode" = test ] && werror=(-DRINGLOX_WERROR=ON)
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}"
+elif [ ${#werror[@]} -gt 0 ]; then
+  cmake "$build" "${werror[@]}" >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)"
