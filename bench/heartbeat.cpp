@@ -11,6 +11,7 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
+#include "SchedulerStandIns.h"
 
 namespace {
 
@@ -40,22 +41,6 @@ void Fill(CRingloxDoc& doc, int n)
   for (int i = 0; i < n; ++i) doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(MakeItem(i)));
 }
 
-struct NoNotice : INotice {
-  NoticeOutcome Show(CNoticeValues&) override { return NoticeOutcome::Dismissed; }
-};
-struct NoTray : ITrayIcon {
-  void SetTrayIcon(unsigned, const QString&) override {}
-};
-struct NoSound : IAlarmSound {
-  void PlayAlarmSound(int, bool) override {}
-};
-struct NoMessages : ISchedulerMessages {
-  void ShowMessage(const QString&, const QString&, unsigned) override {}
-};
-struct NoActions : IActionRunner {
-  void Start(const void*, const CActions&, std::uint32_t, Failed) override {}
-  bool IsRunning(const void*) const override { return false; }
-};
 struct CountingWindow : ISchedulerWindow {
   void ApplyOnTop(bool) override {}
   void ActivateFrame() override {}
@@ -72,12 +57,12 @@ void BM_HeartbeatRules(benchmark::State& state)
   platform::SetClock([] { return kNow; });
   CRingloxDoc doc;
   Fill(doc, static_cast<int>(state.range(0)));
-  NoNotice notice;
-  NoSound sound;
-  NoMessages messages;
-  NoTray tray;
+  standins::NullNotice notice;
+  standins::NullSound sound;
+  standins::NullMessages messages;
+  standins::NullTray tray;
   CountingWindow window;
-  NoActions actions;
+  standins::NullActions actions;
   CScheduler sched(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages, tray,
                                            window, actions});
   for (auto _ : state) {

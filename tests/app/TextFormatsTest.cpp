@@ -105,7 +105,6 @@ TEST_F(TextFormats, LocalDateFollowsTheTimeZone)
   testenv::SetTimeZone("Europe/Berlin");
   EXPECT_EQ(FormatTimeText(CTime(std::int64_t(1173221109)), 2, false, false), "23:45");
   EXPECT_EQ(FormatDateText(CTime(std::int64_t(1173222000)), 4, false), "03/07/2007");
-  testenv::SetTimeZone("UTC");
 }
 
 struct DurationCase {

@@ -157,7 +157,6 @@ TEST_F(ClockHookTest, ShowsLocalTime)
   testenv::SetNow(kMonday1705 + 5 * 3600);  // after midnight in Berlin only
   ClockWindow()->Refresh();
   EXPECT_EQ(ClockWindow()->Text(), QStringLiteral("00:05 22"));
-  testenv::SetTimeZone("UTC");
 }
 
 TEST_F(ClockHookTest, EachPartIsCutAt79Characters)

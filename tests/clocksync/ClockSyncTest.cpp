@@ -369,7 +369,6 @@ TEST(TimeZoneQuery, StateAndBiasesFromTheCLibrary)
     EXPECT_EQ(zone.nDaylightBias, c.daylightBias) << c.tz << " " << c.t;
     EXPECT_EQ(zone.EffectiveBias(), c.effective) << c.tz << " " << c.t;
   }
-  testenv::SetTimeZone("UTC");
 }
 
 TEST(ClockSetter, SecondsAsCalendarFields)

@@ -13,7 +13,8 @@ void SetNow(std::int64_t t);
 void AdvanceNow(std::int64_t seconds);
 void ResetNow();
 
-// Set TZ for this process and tell the C library about it.
+// Set TZ for this process and tell the C library about it. Every test starts
+// and ends in UTC: the test main puts it back, whatever the test set.
 void SetTimeZone(const char* tz);
 
 // Where tests put pictures and other artefacts for a person to look at.

@@ -17,6 +17,8 @@
 #include "platform/StopRequest.h"
 #include "platform/Translations.h"
 
+#include "TestEnv.h"
+
 namespace testenv {
 void SetTempHome(const QString& home);
 }
@@ -38,7 +40,11 @@ class FreshHome : public ::testing::EmptyTestEventListener {
     // A test that ended the program (Exit, a stop signal) leaves no stop behind.
     platform::ResetStopRequest();
     platform::ResetBlockingCallsCancel();
+    testenv::SetTimeZone("UTC");
   }
+  // A test that moved to another zone gives UTC back, even when an assertion
+  // ended it early, so the next test in this process starts in UTC.
+  void OnTestEnd(const ::testing::TestInfo&) override { testenv::SetTimeZone("UTC"); }
 
  private:
   QString m_home;

@@ -35,14 +35,11 @@ testing::AssertionResult IsLocal(CTime t, const Local& l)
                                      << l.d << " " << l.h << ":" << l.mi << ":" << l.s;
 }
 
-// Runs each test in a zone and puts UTC and the system clock back afterwards.
+// Runs each test in a zone (the test main puts UTC back) and puts the system
+// clock back afterwards.
 class ZoneTest : public ::testing::Test {
  protected:
-  void TearDown() override
-  {
-    testenv::ResetNow();
-    testenv::SetTimeZone("UTC");
-  }
+  void TearDown() override { testenv::ResetNow(); }
 };
 
 CAlarmInfo Recurring(CTime occurrence, int nRule, int nEvery, std::uint8_t byDays = 0, int nDay = 0,

@@ -165,7 +165,6 @@ TEST(CDate, TodayAndLocalDateFollowTheZone)
   testenv::SetTimeZone("Europe/Berlin");
   EXPECT_EQ(CDate(), CDate::FromMDY(6, 16, 2026));
   testenv::ResetNow();
-  testenv::SetTimeZone("UTC");
 }
 
 TEST(CDate, IsAfterComparesLocalMidnight)
@@ -181,7 +180,6 @@ TEST(CDate, IsAfterComparesLocalMidnight)
   EXPECT_EQ(midnight.GetTime(), 1743289200);
   EXPECT_THROW(CDate::FromMDY(12, 31, 1899).IsAfter(midnight), CTimeError);
   EXPECT_THROW(CDate(0).IsAfter(midnight), CTimeError);
-  testenv::SetTimeZone("UTC");
 }
 
 TEST(CDate, Names)

@@ -13,7 +13,6 @@ TEST(CTime, LocalComponentsFollowTheZone)
   // 2:30 on the spring-forward day does not exist; the system moves it on.
   const CTime gap(2025, 3, 30, 2, 30, 0);
   EXPECT_EQ(gap.GetHour(), 3);
-  testenv::SetTimeZone("UTC");
 }
 
 TEST(CTime, RejectsComponentsOutOfRange)

@@ -276,7 +276,6 @@ TEST_F(Document, SkipPastDueByKind)
     doc.SkipPastDue();
     EXPECT_TRUE(p->m_bComplete || !p->IsDue(CTime(kNow))) << pItem->m_nRecurType;
   }
-  testenv::SetTimeZone("UTC");
 }
 
 // Catching up over a daylight-saving change keeps a daily alarm's time of day.
@@ -294,7 +293,6 @@ TEST_F(Document, SkipPastDueKeepsTheTimeOfDayAcrossTheChange)
       << p->m_timeAlarm.Format("%F %T %Z").toStdString();
   EXPECT_FALSE(p->m_bComplete);
   testenv::ResetNow();
-  testenv::SetTimeZone("UTC");
 }
 
 TEST_F(Document, SkippedReminderGetsItsOwnTextBack)

@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "SchedulerStandIns.h"
 #include "TestEnv.h"
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
@@ -25,27 +26,12 @@ constexpr std::int64_t kNow = kMidnight + 36940;       // 10:15:40
 constexpr std::int64_t kAlarm = kMidnight + 36900;     // 10:15:00
 constexpr std::int64_t kEight = kMidnight + 8 * 3600;  // 08:00:00
 
-using Log = std::vector<QString>;
-
-class CRecordingSound : public IAlarmSound {
- public:
-  explicit CRecordingSound(Log& log) : m_log(log) {}
-  void PlayAlarmSound(int nType, bool bPlay) override
-  {
-    m_log.push_back(bPlay ? QStringLiteral("sound %1").arg(nType) : QStringLiteral("sound off"));
-  }
-  Log& m_log;
-};
-
-class CRecordingMessages : public ISchedulerMessages {
- public:
-  explicit CRecordingMessages(Log& log) : m_log(log) {}
-  void ShowMessage(const QString& strText, const QString&, unsigned) override
-  {
-    m_log.push_back(QStringLiteral("message ") + strText);
-  }
-  Log& m_log;
-};
+using standins::Log;
+using standins::RecordingMessages;
+using standins::RecordingRunner;
+using standins::RecordingSound;
+using standins::RecordingTray;
+using standins::RecordingWindow;
 
 struct Answer {
   int nRemind;  // -1: closed with Escape; -2: the program stops under it
@@ -88,62 +74,6 @@ class CScriptedNotice : public INotice {
   std::function<void()> m_onShow;
   std::deque<Answer> m_answers;
   std::vector<CNoticeValues> m_shown;
-};
-
-class CRecordingTray : public ITrayIcon {
- public:
-  explicit CRecordingTray(Log& log) : m_log(log) {}
-  void SetTrayIcon(unsigned nIconId, const QString& strTip) override
-  {
-    m_log.push_back(QStringLiteral("tray %1 %2").arg(nIconId).arg(strTip));
-  }
-  Log& m_log;
-};
-
-class CRecordingWindow : public ISchedulerWindow {
- public:
-  explicit CRecordingWindow(Log& log) : m_log(log) {}
-  void ApplyOnTop(bool b) override { m_log.push_back(QStringLiteral("ontop %1").arg(b)); }
-  void ActivateFrame() override { m_log.push_back("activate"); }
-  void MinimizeFrame() override { m_log.push_back("minimize"); }
-  void SetFlashTimer(bool b) override { m_log.push_back(QStringLiteral("flash %1").arg(b)); }
-  void SetRowTimeText(CAlarmInfo* pItem, const QString& str) override { m_rows[pItem] = str; }
-  void UpdateRow(CAlarmInfo* pItem) override { m_updated.push_back(pItem); }
-  Log& m_log;
-  std::vector<CAlarmInfo*> m_updated;
-  std::map<CAlarmInfo*, QString> m_rows;
-};
-
-// Records the actions a firing starts; the failing ones report at once or,
-// with m_bDeferred, when Report is called (as a slow peer would).
-class CRecordingRunner : public IActionRunner {
- public:
-  explicit CRecordingRunner(Log& log) : m_log(log) {}
-  void Start(const void* pKey, const CActions&, std::uint32_t dwActions, Failed failed) override
-  {
-    for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM, ACTION_EMAIL, ACTION_WEB}) {
-      if (!(dwActions & nAction))
-        continue;
-      m_log.push_back(QStringLiteral("action %1").arg(nAction));
-      if (nAction & m_dwFailing)
-        m_pending.push_back([failed, nAction] { failed(nAction, QStringLiteral("it broke")); });
-    }
-    m_keys.push_back(pKey);
-    if (!m_bDeferred)
-      Report();
-  }
-  bool IsRunning(const void*) const override { return false; }
-  void Report()
-  {
-    auto pending = std::move(m_pending);
-    m_pending.clear();
-    for (auto& f : pending) f();
-  }
-  Log& m_log;
-  std::uint32_t m_dwFailing = 0;
-  bool m_bDeferred = false;
-  std::vector<std::function<void()>> m_pending;
-  std::vector<const void*> m_keys;
 };
 
 class CRecordingView : public IAlarmListView {
@@ -202,12 +132,12 @@ class SchedulerTest : public ::testing::Test {
   platform::ScriptedMessageBoxes boxes;
   QTemporaryDir tmp;
   Log log;
-  CRecordingSound sound;
+  RecordingSound sound;
   CScriptedNotice notice;
-  CRecordingMessages messages;
-  CRecordingTray tray;
-  CRecordingWindow window;
-  CRecordingRunner runner;
+  RecordingMessages messages;
+  RecordingTray tray;
+  RecordingWindow window;
+  RecordingRunner runner;
   CRecordingView view;
   CRingloxDoc doc;
   CScheduler sched;
@@ -885,11 +815,11 @@ TEST(SchedulerActions, AFailingRealActionNeverStopsTheNext)
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   Log log;
-  CRecordingSound sound(log);
+  RecordingSound sound(log);
   CScriptedNotice notice(log);
-  CRecordingMessages messages(log);
-  CRecordingTray tray(log);
-  CRecordingWindow window(log);
+  RecordingMessages messages(log);
+  RecordingTray tray(log);
+  RecordingWindow window(log);
   CActionRunner runner;
   CRingloxDoc doc;
   doc.SetPathName(tmp.path() + "/alarms.vuz");

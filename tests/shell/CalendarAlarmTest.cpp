@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "SchedulerStandIns.h"
 #include "TestEnv.h"
 #include "editing/CCalendarWnd.h"
 #include "model/CAlarmInfo.h"
@@ -17,27 +18,6 @@ namespace {
 
 constexpr std::int64_t kNow = 1797588000;  // Friday 18 December 2026, 10:00 UTC
 
-struct NoTray : ITrayIcon {
-  void SetTrayIcon(unsigned, const QString&) override {}
-};
-struct NoSound : IAlarmSound {
-  void PlayAlarmSound(int, bool) override {}
-};
-struct NoMessages : ISchedulerMessages {
-  void ShowMessage(const QString&, const QString&, unsigned) override {}
-};
-struct NoActions : IActionRunner {
-  void Start(const void*, const CActions&, std::uint32_t, Failed) override {}
-  bool IsRunning(const void*) const override { return false; }
-};
-struct NoWindow : ISchedulerWindow {
-  void ApplyOnTop(bool) override {}
-  void ActivateFrame() override {}
-  void MinimizeFrame() override {}
-  void SetFlashTimer(bool) override {}
-  void SetRowTimeText(CAlarmInfo*, const QString&) override {}
-  void UpdateRow(CAlarmInfo*) override {}
-};
 // Records the notice and then closes the calendar, ending its run.
 struct ClosingNotice : INotice {
   CCalendarWnd* pCalendar = nullptr;
@@ -70,11 +50,11 @@ TEST(CalendarAlarm, AlarmFallingDueWhileTheCalendarIsOpenRings)
 
   ClosingNotice notice;
   notice.pCalendar = &cal;
-  NoSound sound;
-  NoMessages messages;
-  NoTray tray;
-  NoWindow window;
-  NoActions actions;
+  standins::NullSound sound;
+  standins::NullMessages messages;
+  standins::NullTray tray;
+  standins::NullWindow window;
+  standins::NullActions actions;
   CScheduler scheduler(doc, CSchedulerServices{SystemSchedulerClock(), sound, notice, messages,
                                                tray, window, actions});
   // The heartbeat as the view runs it, only faster: once the calendar is up,
