@@ -22,9 +22,13 @@ function(ringlox_layer name)
   target_link_libraries(${target} PUBLIC ${L_DEPENDS} ${qtlibs})
 endfunction()
 
-# tests/<folder>: every *.cpp becomes part of one GoogleTest program.
+# tests/<folder>: every *.cpp becomes part of one GoogleTest program, on the
+# widget test main unless MAIN names another.
 function(ringlox_test_folder name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "MAIN" "LIBS" ${ARGN})
+  if(NOT T_MAIN)
+    set(T_MAIN ringlox_testmain)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   if(NOT srcs)
@@ -32,7 +36,7 @@ function(ringlox_test_folder name)
   endif()
   set(target test_${name})
   add_executable(${target} ${srcs})
-  target_link_libraries(${target} PRIVATE ringlox_testmain ${T_LIBS})
+  target_link_libraries(${target} PRIVATE ${T_MAIN} ${T_LIBS})
   target_compile_definitions(${target} PRIVATE
       RINGLOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       RINGLOX_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-artifacts")

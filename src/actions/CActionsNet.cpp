@@ -6,6 +6,7 @@
 #include "actions/Keyring.h"
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
+#include "platform/AddressTable.h"
 
 namespace {
 // The password of the configured login: typed during this run, else from
@@ -89,7 +90,7 @@ bool CActions::SendEmail(QString& strError) const
 
 bool CActions::PostToWeb(QString& strError) const
 {
-  if (!IsConnected()) {
+  if (!platform::IsConnected()) {
     strError =
         QCoreApplication::translate("CActionsNet", "Unable to post to the web - not connected");
     return false;

@@ -7,7 +7,7 @@
 
 #include "actions/CActionsPlay.h"
 #include "model/CActions.h"
-#include "platform/DesktopOpen.h"
+#include "desktop/DesktopOpen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "actions/CDlgEmail.h"
 #include "model/AppServices.h"
 #include "model/CAlarmRegValues.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 
 #include "model/CActions.h"
 #include "model/CMsg.h"
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // Chooses what an item does when it rings. Openers call SetActions with the
 // set being edited, run the dialog and, on OK, GetActions into the same set;

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "model/CMsg.h"
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // Composes the message of the e-mail action. The caller sets m_msg before
 // showing it and reads it after OK; nothing is validated.

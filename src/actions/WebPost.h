@@ -3,24 +3,6 @@
 #include <QStringList>
 #include <cstdint>
 
-// Reader of the computer's IPv4 address table.
-class CAddressTable {
- public:
-  static constexpr int kMaxAddresses = 50;
-
-  CAddressTable() = default;
-  ~CAddressTable() = default;
-
-  bool Init();
-  // Dotted addresses in table order (ascending), at most kMaxAddresses.
-  bool GetLocalAddresses(QStringList& list);
-
-  bool m_bInit = false;
-};
-
-// True when some local IPv4 address is neither 127.0.0.1 nor 0.0.0.0.
-bool IsConnected();
-
 constexpr std::uint16_t kDefaultHttpPort = 80;
 constexpr int kDefaultHttpTimeoutMs = 60000;
 // How much of a reply is kept; the rest is read and dropped.

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/Choosers.h"
+#include "desktop/Choosers.h"
 
 // The clock's look as the "Clock" settings section describes it.
 namespace clockhook {

@@ -7,9 +7,9 @@
 #include "model/CTime.h"
 #include "platform/BlockingSocket.h"
 #include "platform/Clock.h"
-#include "platform/ClockSetter.h"
+#include "desktop/ClockSetter.h"
 #include "platform/LocalePictures.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/TimeZoneInfo.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 #include <QPushButton>
 
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 namespace platform {
 

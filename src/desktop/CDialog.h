@@ -2,8 +2,8 @@
 #include <QDialog>
 
 #include "Dialogs.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "desktop/DataExchange.h"
+#include "desktop/DialogTemplate.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Choosers.h"
+#include "desktop/Choosers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ClockSetter.h"
+#include "desktop/ClockSetter.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "platform/DataExchange.h"
+#include "desktop/DataExchange.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <limits>
 
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
+#include "desktop/DialogTemplate.h"
+#include "desktop/MessageBox.h"
 
 namespace platform {
 

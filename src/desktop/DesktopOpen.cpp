@@ -1,4 +1,4 @@
-#include "platform/DesktopOpen.h"
+#include "desktop/DesktopOpen.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 namespace platform {
 

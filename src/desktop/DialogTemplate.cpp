@@ -1,4 +1,4 @@
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
-#include "platform/FileChooser.h"
+#include "desktop/FileChooser.h"
 
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 #include <QComboBox>
 #include <QFileDialog>

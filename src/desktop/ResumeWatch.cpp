@@ -1,4 +1,4 @@
-#include "platform/ResumeWatch.h"
+#include "desktop/ResumeWatch.h"
 
 namespace platform {
 

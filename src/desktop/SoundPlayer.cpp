@@ -1,4 +1,4 @@
-#include "platform/SoundPlayer.h"
+#include "desktop/SoundPlayer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 class CHyperLink;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // Asks for the text to look for in the items' descriptions. The hidden-items
 // box is never shown: its value is carried through as the caller set it.

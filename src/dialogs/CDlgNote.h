@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // Edits a note's text and its complete mark.
 class CDlgNote : public platform::CDialog {

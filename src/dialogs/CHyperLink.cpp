@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "platform/DesktopOpen.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
+#include "desktop/DesktopOpen.h"
+#include "desktop/DialogTemplate.h"
+#include "desktop/MessageBox.h"
 
 namespace {
 std::function<int(const QString&, int)>& OpenHook()

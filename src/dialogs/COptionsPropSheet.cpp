@@ -30,7 +30,7 @@
 #include "model/CTime.h"
 #include "platform/Autostart.h"
 #include "platform/BusyCounter.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

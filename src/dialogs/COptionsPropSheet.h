@@ -6,9 +6,9 @@
 
 #include "Dialogs.h"
 #include "model/CAlarmRegValues.h"
-#include "platform/Choosers.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "desktop/Choosers.h"
+#include "desktop/DataExchange.h"
+#include "desktop/DialogTemplate.h"
 
 class IOptionsTarget;
 class QPushButton;

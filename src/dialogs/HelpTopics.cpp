@@ -5,8 +5,8 @@
 #include <QUrl>
 
 #include "HelpFiles.h"
-#include "platform/DesktopOpen.h"
-#include "platform/MessageBox.h"
+#include "desktop/DesktopOpen.h"
+#include "desktop/MessageBox.h"
 
 QString HelpAnchor(unsigned nContext)
 {

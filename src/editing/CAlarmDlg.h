@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // The notice shown when an item rings (and by the Test command). The caller
 // fills the members, runs it and reads them back; the dialog changes nothing

@@ -22,8 +22,8 @@
 #include "editing/CBuddyButton.h"
 #include "editing/CDateEdit.h"
 #include "model/AppServices.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
+#include "desktop/DialogTemplate.h"
+#include "desktop/MessageBox.h"
 
 namespace {
 class CAccessibleCalendar : public QAccessibleWidget {

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "model/CActions.h"
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // A new countdown: an amount of minutes, hours or days from now. The caller
 // sets the amount, the action set and its summary; the units start at the

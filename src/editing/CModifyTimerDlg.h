@@ -5,7 +5,7 @@
 #include "editing/CTimeEdit.h"
 #include "model/CDate.h"
 #include "model/CTime.h"
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // Changes a timer's start, end and description. The elapsed-time text is
 // the caller's and stays as given while the dialog is open.

@@ -13,7 +13,7 @@
 #include "editing/DateTimeExchange.h"
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

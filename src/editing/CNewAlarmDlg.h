@@ -6,7 +6,7 @@
 #include "model/CActions.h"
 #include "model/CDate.h"
 #include "model/CTime.h"
-#include "platform/CDialog.h"
+#include "desktop/CDialog.h"
 
 // The dialog of a new or changed alarm. It only collects values: the caller
 // fills the members (FillAlarmDialog), runs it and reads them back

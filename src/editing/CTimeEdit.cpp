@@ -12,7 +12,7 @@
 #include <QStyleOption>
 
 #include "editing/TimeEntry.h"
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 // --- arrows -----------------------------------------------------------------
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "editing/TimeEntry.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
+#include "desktop/DialogTemplate.h"
+#include "desktop/MessageBox.h"
 
 namespace {
 constexpr int kMaxFieldText = 29;  // what the fields were ever read with

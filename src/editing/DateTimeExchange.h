@@ -1,7 +1,7 @@
 #pragma once
 #include "model/CDate.h"
 #include "model/CTime.h"
-#include "platform/DataExchange.h"
+#include "desktop/DataExchange.h"
 
 // Exchange of date and time fields with their members. Saving a text that is
 // not a valid date or time shows its message, focuses the field and fails the

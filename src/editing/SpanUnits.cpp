@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 void FillSpanUnits(QComboBox* pCombo, int nSelected)
 {

@@ -1,5 +1,7 @@
 #include "platform/AddressTable.h"
 
+#include <QStringList>
+
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <algorithm>
@@ -42,6 +44,40 @@ std::optional<std::vector<IPv4Address>> ReadAddressTable(std::size_t nMax)
 void SetAddressTableSource(AddressTableSource source)
 {
   g_source = std::move(source);
+}
+
+bool CAddressTable::Init()
+{
+  // The table is readable when the system can list it at all.
+  m_bInit = ReadAddressTable(0).has_value();
+  return m_bInit;
+}
+
+bool CAddressTable::GetLocalAddresses(QStringList& list)
+{
+  if (!m_bInit)
+    return false;
+  list.clear();
+  const auto table = ReadAddressTable(kMaxAddresses);
+  if (!table)
+    return false;
+  for (const IPv4Address& a : *table)
+    list << QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
+  return true;
+}
+
+bool IsConnected()
+{
+  CAddressTable table;
+  if (!table.Init())
+    return false;
+  QStringList list;
+  table.GetLocalAddresses(list);
+  for (const QString& s : list) {
+    if (s != QLatin1String("127.0.0.1") && s != QLatin1String("0.0.0.0"))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 
 #include "model/CActions.h"
 #include "platform/BlockingSocket.h"
-#include "platform/DesktopOpen.h"
+#include "desktop/DesktopOpen.h"
 
 struct CActionRunner::Shared {
   std::mutex mutex;

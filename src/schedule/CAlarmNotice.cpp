@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "editing/CAlarmDlg.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/StopRequest.h"
 #include "schedule/NoticeNotification.h"
 

@@ -10,7 +10,7 @@
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
 #include "platform/DurableFile.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 
 CRingloxDoc::CRingloxDoc()

@@ -6,7 +6,7 @@
 #include "model/AppServices.h"
 #include "model/CActions.h"
 #include "model/CAlarmInfo.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/StopRequest.h"
 #include "schedule/CRingloxDoc.h"
 

@@ -6,8 +6,8 @@
 #include "calendar/ICalendar.h"
 
 #include <QCoreApplication>
-#include "platform/FileChooser.h"
-#include "platform/MessageBox.h"
+#include "desktop/FileChooser.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 

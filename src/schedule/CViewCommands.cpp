@@ -16,7 +16,7 @@
 #include <QCoreApplication>
 #include "Menus.h"
 #include "actions/CDlgAction.h"
-#include "actions/WebPost.h"
+#include "platform/AddressTable.h"
 #include "clocksync/CClockSync.h"
 #include "dialogs/CDlgFind.h"
 #include "dialogs/CDlgNote.h"
@@ -27,7 +27,7 @@
 #include "editing/CNewAlarmDlg.h"
 #include "model/AppServices.h"
 #include "model/CAlarmRegValues.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
@@ -592,7 +592,7 @@ void CRingloxView::OnSyncClock()
       ShowOptions(0);
       continue;
     }
-    if (!IsConnected()) {
+    if (!platform::IsConnected()) {
       platform::MessageBox(window(), QCoreApplication::translate(
                                          "CViewCommands", "Unable to Sync Clock - not connected"));
       return;

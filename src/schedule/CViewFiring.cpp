@@ -5,7 +5,7 @@
 #include <array>
 
 #include "Icons.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CAlarmListModel.h"
 #include "schedule/CRingloxView.h"

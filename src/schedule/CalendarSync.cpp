@@ -4,7 +4,7 @@
 #include <QThread>
 
 #include "actions/Keyring.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 
 namespace {

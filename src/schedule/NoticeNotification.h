@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "platform/DesktopNotification.h"
+#include "desktop/DesktopNotification.h"
 
 class CAlarmDlg;
 struct CNoticeValues;

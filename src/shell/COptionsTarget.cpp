@@ -2,7 +2,7 @@
 
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/COptionsPropSheet.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"

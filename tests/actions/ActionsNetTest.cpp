@@ -15,7 +15,7 @@
 #include "model/CActions.h"
 #include "model/CAlarmRegValues.h"
 #include "platform/AddressTable.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using netpeers::ScriptedServer;
 

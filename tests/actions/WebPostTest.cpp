@@ -323,14 +323,14 @@ TEST_F(AddressTable, ConnectedOnlyWithAnAddressBesidesLoopbackAndUnspecified)
   };
   for (const Case& c : cases) {
     Use(c.table);
-    EXPECT_EQ(IsConnected(), c.connected) << c.name;
+    EXPECT_EQ(platform::IsConnected(), c.connected) << c.name;
   }
 }
 
 TEST_F(AddressTable, AddressesAsDottedTextInTableOrder)
 {
   Use(std::vector<platform::IPv4Address>{{10, 0, 0, 255}, kLoop, {255, 255, 255, 255}});
-  CAddressTable table;
+  platform::CAddressTable table;
   QStringList list{QStringLiteral("old")};
   EXPECT_FALSE(table.GetLocalAddresses(list));  // not initialised yet
   ASSERT_TRUE(table.Init());
@@ -341,13 +341,13 @@ TEST_F(AddressTable, AddressesAsDottedTextInTableOrder)
 
 TEST_F(AddressTable, SystemTableIsAscendingAndHoldsTheLoopback)
 {
-  CAddressTable table;
+  platform::CAddressTable table;
   ASSERT_TRUE(table.Init());
   QStringList list;
   ASSERT_TRUE(table.GetLocalAddresses(list));
   EXPECT_TRUE(list.contains(QStringLiteral("127.0.0.1")));
-  EXPECT_LE(list.size(), CAddressTable::kMaxAddresses);
-  const auto raw = platform::ReadAddressTable(CAddressTable::kMaxAddresses);
+  EXPECT_LE(list.size(), platform::CAddressTable::kMaxAddresses);
+  const auto raw = platform::ReadAddressTable(platform::CAddressTable::kMaxAddresses);
   ASSERT_TRUE(raw.has_value());
   EXPECT_TRUE(std::is_sorted(raw->begin(), raw->end()));
 }

@@ -5,7 +5,7 @@
 
 #include "TestEnv.h"
 #include "app/CRingloxApp.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "shell/CMainFrame.h"
 

@@ -7,7 +7,7 @@
 #include "Icons.h"
 #include "TestEnv.h"
 #include "app/CRingloxApp.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "shell/CMainFrame.h"
 
 namespace {

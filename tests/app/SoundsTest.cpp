@@ -10,10 +10,10 @@
 
 #include "TestEnv.h"
 #include "app/CRingloxApp.h"
-#include "platform/FileChooser.h"
-#include "platform/MessageBox.h"
+#include "desktop/FileChooser.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
-#include "platform/SoundPlayer.h"
+#include "desktop/SoundPlayer.h"
 #include "schedule/CRingloxDoc.h"
 
 namespace {

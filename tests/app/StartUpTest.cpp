@@ -11,7 +11,7 @@
 #include "app/CRingloxApp.h"
 #include "platform/ActivationChannel.h"
 #include "platform/InstanceMarker.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/WindowTimers.h"
 #include "schedule/CRingloxDoc.h"

@@ -11,9 +11,9 @@
 #include "TestEnv.h"
 #include "clocksync/CClockSync.h"
 #include "model/CAlarmRegValues.h"
-#include "platform/ClockSetter.h"
+#include "desktop/ClockSetter.h"
 #include "platform/LocalePictures.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/TimeZoneInfo.h"
 
 using netpeers::ScriptedServer;

@@ -3,7 +3,11 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef RINGLOX_TEST_WIDGETS
 #include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -87,7 +91,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // A known zone, whatever the machine's; zone tests set their own.
   setenv("TZ", "UTC", 1);
+#ifdef RINGLOX_TEST_WIDGETS
   QApplication app(argc, argv);
+#else
+  QGuiApplication app(argc, argv);
+#endif
   QStandardPaths::setTestModeEnabled(false);
   platform::InstallTranslations();
   return RUN_ALL_TESTS();

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/CDialog.h"
-#include "platform/MessageBox.h"
+#include "desktop/CDialog.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

@@ -7,7 +7,7 @@
 
 #include "NotificationPeers.h"
 #include "TestEnv.h"
-#include "platform/DesktopNotification.h"
+#include "desktop/DesktopNotification.h"
 
 using namespace platform;
 using testenv::RecordingNotificationServer;

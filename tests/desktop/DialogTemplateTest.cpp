@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 using namespace platform;
 

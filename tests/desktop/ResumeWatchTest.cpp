@@ -5,7 +5,7 @@
 
 #include "NotificationPeers.h"
 #include "TestEnv.h"
-#include "platform/ResumeWatch.h"
+#include "desktop/ResumeWatch.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "editing/CModifyTimerDlg.h"
 #include "editing/CNewAlarmDlg.h"
 #include "model/CAlarmRegValues.h"
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 namespace {
 

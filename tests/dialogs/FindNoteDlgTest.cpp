@@ -12,7 +12,7 @@
 #include "TestEnv.h"
 #include "dialogs/CDlgFind.h"
 #include "dialogs/CDlgNote.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

@@ -16,8 +16,8 @@
 #include "TestEnv.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CHyperLink.h"
-#include "platform/DesktopOpen.h"
-#include "platform/MessageBox.h"
+#include "desktop/DesktopOpen.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

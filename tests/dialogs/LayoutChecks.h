@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 
 // No two shown controls of a dialog or page overlap, each lies inside it,
 // and no box, button or label is narrower than its text wants.

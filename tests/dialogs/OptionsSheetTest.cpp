@@ -43,10 +43,10 @@
 #include "model/CAlarmRegValues.h"
 #include "platform/Autostart.h"
 #include "platform/BusyCounter.h"
-#include "platform/Choosers.h"
-#include "platform/DesktopOpen.h"
+#include "desktop/Choosers.h"
+#include "desktop/DesktopOpen.h"
 #include "platform/LocalePictures.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Translations.h"
 

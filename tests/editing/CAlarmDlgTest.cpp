@@ -16,7 +16,7 @@
 #include "DialogNotice.h"
 #include "TestEnv.h"
 #include "editing/CAlarmDlg.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

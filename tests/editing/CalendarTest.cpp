@@ -16,7 +16,7 @@
 #include "editing/CCalendarWnd.h"
 #include "editing/CDateEdit.h"
 #include "model/CDateFormat.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "DialogOptions.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CNewAlarmDlg.h"
-#include "platform/DialogTemplate.h"
+#include "desktop/DialogTemplate.h"
 #include "platform/Translations.h"
 
 using namespace platform;

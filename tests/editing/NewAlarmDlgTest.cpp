@@ -29,8 +29,8 @@
 #include "editing/CNewAlarmDlg.h"
 #include "model/AppServices.h"
 #include "model/CDateFormat.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "desktop/DataExchange.h"
+#include "desktop/MessageBox.h"
 
 using namespace platform;
 

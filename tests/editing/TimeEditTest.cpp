@@ -15,7 +15,7 @@
 #include "editing/TimeEntry.h"
 #include "model/AppServices.h"
 #include "model/CDateFormat.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 
 namespace {
 

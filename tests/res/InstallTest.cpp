@@ -167,7 +167,7 @@ TEST_F(InstallTest, MimeTypeIsValidAndClaimsVuzFiles)
     GTEST_SKIP() << "xmllint missing (package libxml2-utils)";
   const ToolRun r =
       RunTool(xmllint, {QStringLiteral("--noout"), QStringLiteral("--relaxng"),
-                        QStringLiteral(RINGLOX_SOURCE_DIR "/tests/clockhook/mime-info.rng"), xml});
+                        QStringLiteral(RINGLOX_SOURCE_DIR "/tests/res/mime-info.rng"), xml});
   EXPECT_EQ(r.nExit, 0) << r.strErr.toStdString();
 
   QFile f(xml);

@@ -15,7 +15,7 @@
 #include "model/CDate.h"
 #include "model/CDateFormat.h"
 #include "platform/DurableFile.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
 #include "platform/BusyCounter.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/StopRequest.h"
 #include "schedule/CActionRunner.h"
 #include "schedule/CRingloxDoc.h"

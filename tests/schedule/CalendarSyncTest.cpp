@@ -11,7 +11,7 @@
 #include "TestEnv.h"
 #include "actions/Keyring.h"
 #include "platform/BusyCounter.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TestEnv.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"

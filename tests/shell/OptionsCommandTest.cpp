@@ -20,7 +20,7 @@
 #include "dialogs/COptionsPropSheet.h"
 #include "editing/CCalendarWnd.h"
 #include "platform/LocalePictures.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CRingloxDoc.h"

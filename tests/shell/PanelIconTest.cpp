@@ -12,7 +12,7 @@
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "model/CAlarmInfo.h"
-#include "platform/MessageBox.h"
+#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
