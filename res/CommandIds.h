@@ -1,8 +1,18 @@
 #pragma once
 
 // Command ids of menus, toolbar and accelerators. A QAction carries its id
-// as its objectName, so code can find and check it by number. The view
-// range ids (ID_VIEW_TODAY ...) are the document's, schedule/CRingloxDoc.h.
+// as its objectName, so code can find and check it by number.
+
+// The view ranges; the document keeps the chosen one (m_nViewRange) in the
+// settings, so these numbers are stored values too.
+enum : int {
+  ID_VIEW_TODAY = 32797,
+  ID_VIEW_THISWEEK = 32798,
+  ID_VIEW_THISMONTH = 32799,
+  ID_VIEW_THISYEAR = 32800,
+  ID_VIEW_ALL = 32801,
+};
+
 enum : unsigned {
   ID_OPTIONS = 32782,
   ID_NEW_ALARM = 32784,

@@ -13,10 +13,6 @@
 using namespace platform;
 
 namespace {
-// File chooser types of the application's ChooseFile.
-constexpr int kChooseMedia = 2;
-constexpr int kChooseProgram = 4;
-
 struct EnableRule {
   int nCheck;
   int aIds[3];
@@ -132,7 +128,7 @@ void CDlgAction::OnCheckBox(int nId)
 void CDlgAction::OnChooseFile(int nButtonId)
 {
   const bool bMedia = nButtonId == IDC_ACTION_BROWSE_MEDIA;
-  const QString strPath = AppServices().ChooseFile(bMedia ? kChooseMedia : kChooseProgram);
+  const QString strPath = AppServices().ChooseFile(bMedia ? FILE_MEDIA : FILE_PROGRAM);
   if (strPath.isEmpty())
     return;
   // Keep what was typed into the other fields.

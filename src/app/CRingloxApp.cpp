@@ -529,7 +529,7 @@ int CRingloxApp::GetTimeFormat()
 QString CRingloxApp::RegisterSoundEvent(int nType)
 {
   namespace ss = platform::soundscheme;
-  const QString strEvent = LoadString(nType == 2 ? IDS_COUNTDOWN_EVENT : IDS_ALARM_EVENT);
+  const QString strEvent = LoadString(nType == SOUND_COUNTDOWN ? IDS_COUNTDOWN_EVENT : IDS_ALARM_EVENT);
   const QString strTitle = LoadString(AFX_IDS_APP_TITLE);
   bool bNew = false;
   if (!ss::CreateKey(kSchemeApps, &bNew))
@@ -567,7 +567,7 @@ void CRingloxApp::PlayAlarmSound(int nType, bool bPlay)
   if (strFile.isEmpty())
     return;
   // Countdowns never repeat.
-  const bool bLoop = m_pDoc && m_pDoc->m_bCycleSound && nType != 2;
+  const bool bLoop = m_pDoc && m_pDoc->m_bCycleSound && nType != SOUND_COUNTDOWN;
   player.m_onError = [this] {
     // Reported from the player's signal: show the box from the event loop.
     QTimer::singleShot(0, [this] { ReportSoundFailure(); });
@@ -596,11 +596,11 @@ QString CRingloxApp::ChooseFile(int nType)
   platform::OpenFileRequest request;
   request.strTitle = QCoreApplication::translate("CRingloxApp", "Choose File");
   request.strDefaultExt = QStringLiteral("*.*");
-  request.strFilter = QCoreApplication::translate("CRingloxApp", nType == 2   ? kMediaFilter
-                                                                 : nType == 4 ? kProgramFilter
-                                                                              : kAnyFilter);
+  request.strFilter = QCoreApplication::translate("CRingloxApp", nType == FILE_MEDIA     ? kMediaFilter
+                                                                 : nType == FILE_PROGRAM ? kProgramFilter
+                                                                                         : kAnyFilter);
   request.bMustExist = true;
-  if (nType == 4)
+  if (nType == FILE_PROGRAM)
     request.nExecutableFilter = 0;
   return platform::GetOpenFileName(m_pMainFrame, request);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CommandIds.h"
 #include "calendar/CalDavSync.h"
 #include "calendar/ICalendar.h"
 #include "model/CActions.h"
@@ -12,15 +13,6 @@
 #include "schedule/IAlarmListView.h"
 
 class CArchive;
-
-// View range command ids (m_nViewRange).
-enum : int {
-  ID_VIEW_TODAY = 32797,
-  ID_VIEW_THISWEEK = 32798,
-  ID_VIEW_THISMONTH = 32799,
-  ID_VIEW_THISYEAR = 32800,
-  ID_VIEW_ALL = 32801,
-};
 
 // The program's one document: owns every item, the default action set and
 // the copies of the settings the scheduler and the list need. Writes itself

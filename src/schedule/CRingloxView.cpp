@@ -174,8 +174,8 @@ void CRingloxView::GetColumnWidths(int& nDate, int& nTime, int& nDescription, in
 void CRingloxView::StartUp()
 {
   // Both events must exist in the sound scheme before anything rings.
-  AppServices().RegisterSoundEvent(0);
-  AppServices().RegisterSoundEvent(2);
+  AppServices().RegisterSoundEvent(SOUND_ALARM);
+  AppServices().RegisterSoundEvent(SOUND_COUNTDOWN);
   switch (m_pDoc->m_nViewRange) {
     case ID_VIEW_TODAY:
     case ID_VIEW_THISWEEK:

@@ -40,6 +40,9 @@ class CAppSound : public IAlarmSound {
 
 // The actions a firing plays besides the notice, in the order they run.
 constexpr std::uint32_t kPlayedActions = ACTION_MEDIA | ACTION_PROGRAM | ACTION_EMAIL | ACTION_WEB;
+// Replaying clears the done mark and, as it always has, every bit above the
+// file's sixteen flag bits.
+constexpr std::uint32_t kFlagsWithoutDone = 0xFFFF & ~std::uint32_t(ACTION_DONE);
 }  // namespace
 
 ISchedulerClock& SystemSchedulerClock()
@@ -189,7 +192,7 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
   if ((dw & ACTION_POPUP) && !answer.m_bReplay)
     dw |= ACTION_DONE;
   else
-    dw &= 0xFF7F;
+    dw &= kFlagsWithoutDone;
 
   MoveOn(pItem, answer);
   // Removing saves the list itself; a second save would show a failing

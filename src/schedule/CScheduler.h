@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/AppServices.h"
 #include "model/CTime.h"
 #include "platform/BusyCounter.h"
 
@@ -93,6 +94,7 @@ ISchedulerClock& SystemSchedulerClock();
 class IAlarmSound {
  public:
   virtual ~IAlarmSound() = default;
+  // nSound: a SoundKind.
   virtual void PlayAlarmSound(int nSound, bool bPlay) = 0;
 };
 // The application's sound scheme and player (AppServices).
@@ -116,9 +118,6 @@ struct CSchedulerServices {
   ISchedulerWindow& window;
   IActionRunner& actions;
 };
-
-// Sound events handed to PlayAlarmSound.
-enum : int { SOUND_ALARM = 0, SOUND_COUNTDOWN = 2 };
 
 // The tray icon while ringing and at rest.
 inline constexpr unsigned kTrayRingA = 131;

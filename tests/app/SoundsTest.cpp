@@ -82,18 +82,18 @@ TEST(SoundEvents, FirstRegistrationSeedsTheSystemSoundThenTheEventsOwnValueIsUse
   namespace ss = platform::soundscheme;
   const QString current = "AppEvents\\Schemes\\Apps\\Ringlox Pro\\Countdown\\.Current";
   EXPECT_FALSE(ss::KeyExists(current));
-  EXPECT_EQ(app.RegisterSoundEvent(2), sys);
+  EXPECT_EQ(app.RegisterSoundEvent(SOUND_COUNTDOWN), sys);
   EXPECT_TRUE(ss::KeyExists(current));
   QString title;
   ASSERT_TRUE(ss::ReadDefault("AppEvents\\Schemes\\Apps\\Ringlox Pro", title));
   EXPECT_EQ(title, "Ringlox Pro");
   EXPECT_FALSE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current"));
 
-  EXPECT_EQ(app.RegisterSoundEvent(2), sys);  // second call: from the key
+  EXPECT_EQ(app.RegisterSoundEvent(SOUND_COUNTDOWN), sys);  // second call: from the key
   ss::WriteDefault(current, "/home/me/ding.wav");
-  EXPECT_EQ(app.RegisterSoundEvent(2), "/home/me/ding.wav");
+  EXPECT_EQ(app.RegisterSoundEvent(SOUND_COUNTDOWN), "/home/me/ding.wav");
   // Every type but 2 is the alarm event.
-  EXPECT_EQ(app.RegisterSoundEvent(0), sys);
+  EXPECT_EQ(app.RegisterSoundEvent(SOUND_ALARM), sys);
   EXPECT_TRUE(ss::KeyExists("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current"));
   ss::WriteDefault("AppEvents\\Schemes\\Apps\\Ringlox Pro\\Alarm\\.Current", "/a.wav");
   EXPECT_EQ(app.RegisterSoundEvent(1), "/a.wav");
@@ -131,7 +131,7 @@ TEST_F(Sounds, CycleSoundRepeatsAlarmsButNeverCountdowns)
     EXPECT_EQ(m_player.plays[0].bLoop, c.bLoop) << c.bCycle << " " << c.nType;
   }
   EXPECT_EQ(m_player.nStops, 0);
-  m_app.PlayAlarmSound(0, false);
+  m_app.PlayAlarmSound(SOUND_ALARM, false);
   EXPECT_EQ(m_player.nStops, 1);
   EXPECT_TRUE(m_boxes->Calls().empty());
 }
@@ -139,7 +139,7 @@ TEST_F(Sounds, CycleSoundRepeatsAlarmsButNeverCountdowns)
 TEST_F(Sounds, AnEventSetToNoSoundPlaysNothingAndSaysNothing)
 {
   SetEventSound("Alarm", "");
-  m_app.PlayAlarmSound(0, true);
+  m_app.PlayAlarmSound(SOUND_ALARM, true);
   EXPECT_TRUE(m_player.plays.empty());
   EXPECT_TRUE(m_boxes->Calls().empty());
 }
@@ -148,16 +148,16 @@ TEST_F(Sounds, FailureToPlayShowsTheMessageOncePerRun)
 {
   SetEventSound("Alarm", "/nowhere/missing.wav");
   m_player.bResult = false;
-  m_app.PlayAlarmSound(0, true);
+  m_app.PlayAlarmSound(SOUND_ALARM, true);
   ASSERT_EQ(m_boxes->Calls().size(), 1u);
   EXPECT_EQ(m_boxes->Calls()[0].strText, kPlayFailed);
   EXPECT_EQ(m_boxes->Calls()[0].nType & platform::MB_TYPEMASK, unsigned(platform::MB_OK));
 
   // Later rings still try to play, but the user is told once per run
   // (without an audio server every ring would fail).
-  m_app.PlayAlarmSound(0, true);
+  m_app.PlayAlarmSound(SOUND_ALARM, true);
   m_player.bResult = true;
-  m_app.PlayAlarmSound(0, true);
+  m_app.PlayAlarmSound(SOUND_ALARM, true);
   ASSERT_TRUE(m_player.m_onError);
   m_player.m_onError();
   AfterQueuedReports();
@@ -168,7 +168,7 @@ TEST_F(Sounds, FailureToPlayShowsTheMessageOncePerRun)
 TEST_F(Sounds, AFailureThePlayerFindsLaterIsReportedFromTheEventLoopOnce)
 {
   SetEventSound("Alarm", "/nowhere/missing.wav");
-  m_app.PlayAlarmSound(0, true);
+  m_app.PlayAlarmSound(SOUND_ALARM, true);
   ASSERT_TRUE(m_player.m_onError);
   m_player.m_onError();
   m_player.m_onError();
@@ -194,8 +194,8 @@ TEST(ChooseFile, TitleFiltersAndAnswer)
     seen.push_back(r);
     return seen.size() == 1 ? QString("/music/wake.mp3") : QString();
   });
-  EXPECT_EQ(app.ChooseFile(2), "/music/wake.mp3");
-  EXPECT_EQ(app.ChooseFile(4), "");  // cancelled
+  EXPECT_EQ(app.ChooseFile(FILE_MEDIA), "/music/wake.mp3");
+  EXPECT_EQ(app.ChooseFile(FILE_PROGRAM), "");  // cancelled
   app.ChooseFile(7);
   platform::SetOpenFileHook({});
   ASSERT_EQ(seen.size(), 3u);
@@ -273,8 +273,8 @@ TEST(ChooseFile, ChoosersListProgramsByTheExecuteBitAndTheDesktopsSoundTypes)
     seen.push_back(r);
     return QString();
   });
-  app.ChooseFile(4);
-  app.ChooseFile(2);
+  app.ChooseFile(FILE_PROGRAM);
+  app.ChooseFile(FILE_MEDIA);
   platform::SetOpenFileHook({});
   ASSERT_EQ(seen.size(), 2u);
 
