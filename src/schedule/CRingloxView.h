@@ -162,6 +162,11 @@ class CRingloxView : public QTreeView, public IAlarmListView {
                    const QList<int>& roles = QList<int>()) override;
 
  private:
+  // The list commands' table (CViewCommands.cpp).
+  enum class CommandRule;
+  struct Command;
+  static const Command* FindCommand(unsigned nId);
+
   void DefaultColumnWidths(int w[4]) const;
   // Checks the menu or toolbar actions whose objectName is the id, if any.
   void CheckCommand(unsigned nId, bool bChecked);

@@ -74,77 +74,111 @@ void CRingloxView::SetOptionsHook(OptionsHook hook)
   Options() = std::move(hook);
 }
 
+// When a list command may run.
+enum class CRingloxView::CommandRule {
+  Always,
+  CanModify,  // one item whose dialog can open
+  Selection,  // at least one item selected
+  One,        // exactly one item selected
+  StoppedTimer,
+  RunningTimer,
+  Timer,
+};
+
+// Every list command: its id, what it does and when it may run. The menu,
+// toolbar, context menu and tray menu all go through here.
+struct CRingloxView::Command {
+  unsigned nId;
+  CommandRule rule;
+  void (*run)(CRingloxView& view);
+};
+
+const CRingloxView::Command* CRingloxView::FindCommand(unsigned nId)
+{
+  using R = CommandRule;
+  static const Command kCommands[] = {
+      {ID_NEW_ALARM, R::Always, [](CRingloxView& v) { v.OnNewAlarm(); }},
+      {ID_NEW_COUNTDOWN, R::Always, [](CRingloxView& v) { v.OnNewCountdown(); }},
+      {ID_NEW_TIMER, R::Always, [](CRingloxView& v) { v.OnNewTimer(); }},
+      {ID_NEW_NOTE, R::Always, [](CRingloxView& v) { v.OnNewNote(); }},
+      {ID_MODIFY, R::CanModify, [](CRingloxView& v) { v.OnModify(); }},
+      {ID_DELETE, R::Selection, [](CRingloxView& v) { v.OnDelete(); }},
+      {ID_EDIT_COPY, R::Selection, [](CRingloxView& v) { v.OnCopy(); }},
+      {ID_EDIT_CUT, R::Selection,
+       [](CRingloxView& v) {
+         v.OnCopy();
+         v.OnDelete();
+       }},
+      {ID_TEST, R::One,
+       [](CRingloxView& v) {
+         v.FireAlarm(v.SelectedItem(), false,
+                     QCoreApplication::translate("CViewCommands", "TEST - Changes have no effect"));
+       }},
+      {ID_START_TIMER, R::StoppedTimer, [](CRingloxView& v) { v.OnStartTimer(); }},
+      {ID_STOP_TIMER, R::RunningTimer, [](CRingloxView& v) { v.OnStopTimer(); }},
+      {ID_RESET_TIMER, R::Timer, [](CRingloxView& v) { v.OnResetTimer(); }},
+      {ID_MARK_COMPLETE, R::Selection, [](CRingloxView& v) { v.OnMark(true); }},
+      {ID_NOT_COMPLETE, R::Selection, [](CRingloxView& v) { v.OnMark(false); }},
+      {ID_EDIT_FIND, R::Always, [](CRingloxView& v) { v.OnFind(); }},
+      {ID_FIND_NEXT, R::Always, [](CRingloxView& v) { v.OnFindNext(); }},
+      {ID_VIEW_TODAY, R::Always, [](CRingloxView& v) { v.SetViewRange(ID_VIEW_TODAY); }},
+      {ID_VIEW_THISWEEK, R::Always, [](CRingloxView& v) { v.SetViewRange(ID_VIEW_THISWEEK); }},
+      {ID_VIEW_THISMONTH, R::Always, [](CRingloxView& v) { v.SetViewRange(ID_VIEW_THISMONTH); }},
+      {ID_VIEW_THISYEAR, R::Always, [](CRingloxView& v) { v.SetViewRange(ID_VIEW_THISYEAR); }},
+      {ID_VIEW_ALL, R::Always, [](CRingloxView& v) { v.SetViewRange(ID_VIEW_ALL); }},
+      {ID_NOTES_ONLY, R::Always, [](CRingloxView& v) { v.OnNotesOnly(); }},
+      {ID_ALWAYS_ON_TOP, R::Always, [](CRingloxView& v) { v.OnAlwaysOnTop(); }},
+      {ID_DEFAULT_ACTION, R::Always, [](CRingloxView& v) { v.OnDefaultAction(); }},
+      {ID_OPTIONS, R::Always, [](CRingloxView& v) { v.ShowOptions(0); }},
+      {ID_SYNC_CLOCK, R::Always, [](CRingloxView& v) { v.OnSyncClock(); }},
+      {ID_CALENDAR, R::Always, [](CRingloxView& v) { v.OnCalendar(); }},
+      {ID_FILE_PRINT, R::Always, [](CRingloxView& v) { v.OnFilePrint(); }},
+      {ID_FILE_PRINT_PREVIEW, R::Always, [](CRingloxView& v) { v.OnFilePrintPreview(); }},
+      {ID_FILE_PRINT_SETUP, R::Always, [](CRingloxView& v) { v.OnFilePrintSetup(); }},
+      {ID_IMPORT_ICALENDAR, R::Always, [](CRingloxView& v) { v.OnImportICalendar(); }},
+      {ID_EXPORT_ICALENDAR, R::Always, [](CRingloxView& v) { v.OnExportICalendar(); }},
+      {ID_SYNC_CALENDAR, R::Always, [](CRingloxView& v) { v.CalendarSync().SyncNow(true); }},
+  };
+  for (const Command& c : kCommands) {
+    if (c.nId == nId)
+      return &c;
+  }
+  return nullptr;
+}
+
 bool CRingloxView::HandlesCommand(unsigned nId) const
 {
-  switch (nId) {
-    case ID_NEW_ALARM:
-    case ID_NEW_COUNTDOWN:
-    case ID_NEW_TIMER:
-    case ID_NEW_NOTE:
-    case ID_MODIFY:
-    case ID_DELETE:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_TEST:
-    case ID_START_TIMER:
-    case ID_STOP_TIMER:
-    case ID_RESET_TIMER:
-    case ID_MARK_COMPLETE:
-    case ID_NOT_COMPLETE:
-    case ID_EDIT_FIND:
-    case ID_FIND_NEXT:
-    case ID_VIEW_TODAY:
-    case ID_VIEW_THISWEEK:
-    case ID_VIEW_THISMONTH:
-    case ID_VIEW_THISYEAR:
-    case ID_VIEW_ALL:
-    case ID_NOTES_ONLY:
-    case ID_ALWAYS_ON_TOP:
-    case ID_DEFAULT_ACTION:
-    case ID_OPTIONS:
-    case ID_SYNC_CLOCK:
-    case ID_CALENDAR:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_PRINT_SETUP:
-    case ID_IMPORT_ICALENDAR:
-    case ID_EXPORT_ICALENDAR:
-    case ID_SYNC_CALENDAR:
-      return true;
-    default:
-      return TaskbarCodeOfCommand(nId) != 0;
-  }
+  // The taskbar commands of the clock's menu are a range, not table rows.
+  return FindCommand(nId) != nullptr || TaskbarCodeOfCommand(nId) != 0;
 }
 
 bool CRingloxView::IsCommandEnabled(unsigned nId) const
 {
-  if (!HandlesCommand(nId))
-    return false;
+  const Command* pCommand = FindCommand(nId);
+  if (!pCommand) {
+    const int nCode = TaskbarCodeOfCommand(nId);
+    return nCode != 0 && TaskbarCommandUnavailableReason(nCode).isEmpty();
+  }
   const QList<CAlarmInfo*>& selected = SelectedItems();
   const CAlarmInfo* pOne = selected.size() == 1 ? selected.front() : nullptr;
   const bool bTimer = pOne && pOne->GetType() == TYPE_TIMER;
-  switch (nId) {
-    case ID_MODIFY:
-      return CanModify();
-    case ID_DELETE:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_MARK_COMPLETE:
-    case ID_NOT_COMPLETE:
-      return !selected.isEmpty();
-    case ID_TEST:
-      return pOne != nullptr;
-    case ID_START_TIMER:
-      return bTimer && pOne->IsComplete();
-    case ID_STOP_TIMER:
-      return bTimer && !pOne->IsComplete();
-    case ID_RESET_TIMER:
-      return bTimer;
-    default:
-      if (const int nCode = TaskbarCodeOfCommand(nId))
-        return TaskbarCommandUnavailableReason(nCode).isEmpty();
+  switch (pCommand->rule) {
+    case CommandRule::Always:
       return true;
+    case CommandRule::CanModify:
+      return CanModify();
+    case CommandRule::Selection:
+      return !selected.isEmpty();
+    case CommandRule::One:
+      return pOne != nullptr;
+    case CommandRule::StoppedTimer:
+      return bTimer && pOne->IsComplete();
+    case CommandRule::RunningTimer:
+      return bTimer && !pOne->IsComplete();
+    case CommandRule::Timer:
+      return bTimer;
   }
+  return false;
 }
 
 bool CRingloxView::OnCommand(unsigned nId)
@@ -153,104 +187,10 @@ bool CRingloxView::OnCommand(unsigned nId)
     return false;
   if (!IsCommandEnabled(nId))
     return true;
-  switch (nId) {
-    case ID_NEW_ALARM:
-      OnNewAlarm();
-      break;
-    case ID_NEW_COUNTDOWN:
-      OnNewCountdown();
-      break;
-    case ID_NEW_TIMER:
-      OnNewTimer();
-      break;
-    case ID_NEW_NOTE:
-      OnNewNote();
-      break;
-    case ID_MODIFY:
-      OnModify();
-      break;
-    case ID_DELETE:
-      OnDelete();
-      break;
-    case ID_EDIT_COPY:
-      OnCopy();
-      break;
-    case ID_EDIT_CUT:
-      OnCopy();
-      OnDelete();
-      break;
-    case ID_TEST:
-      FireAlarm(SelectedItem(), false,
-                QCoreApplication::translate("CViewCommands", "TEST - Changes have no effect"));
-      break;
-    case ID_START_TIMER:
-      OnStartTimer();
-      break;
-    case ID_STOP_TIMER:
-      OnStopTimer();
-      break;
-    case ID_RESET_TIMER:
-      OnResetTimer();
-      break;
-    case ID_MARK_COMPLETE:
-      OnMark(true);
-      break;
-    case ID_NOT_COMPLETE:
-      OnMark(false);
-      break;
-    case ID_EDIT_FIND:
-      OnFind();
-      break;
-    case ID_FIND_NEXT:
-      OnFindNext();
-      break;
-    case ID_VIEW_TODAY:
-    case ID_VIEW_THISWEEK:
-    case ID_VIEW_THISMONTH:
-    case ID_VIEW_THISYEAR:
-    case ID_VIEW_ALL:
-      SetViewRange(nId);
-      break;
-    case ID_NOTES_ONLY:
-      OnNotesOnly();
-      break;
-    case ID_ALWAYS_ON_TOP:
-      OnAlwaysOnTop();
-      break;
-    case ID_DEFAULT_ACTION:
-      OnDefaultAction();
-      break;
-    case ID_OPTIONS:
-      ShowOptions(0);
-      break;
-    case ID_SYNC_CLOCK:
-      OnSyncClock();
-      break;
-    case ID_CALENDAR:
-      OnCalendar();
-      break;
-    case ID_FILE_PRINT:
-      OnFilePrint();
-      break;
-    case ID_FILE_PRINT_PREVIEW:
-      OnFilePrintPreview();
-      break;
-    case ID_FILE_PRINT_SETUP:
-      OnFilePrintSetup();
-      break;
-    case ID_IMPORT_ICALENDAR:
-      OnImportICalendar();
-      break;
-    case ID_EXPORT_ICALENDAR:
-      OnExportICalendar();
-      break;
-    case ID_SYNC_CALENDAR:
-      CalendarSync().SyncNow(true);
-      break;
-    default:
-      PostTaskbarCommand(TaskbarCodeOfCommand(nId));
-      break;
-  }
+  if (const Command* pCommand = FindCommand(nId))
+    pCommand->run(*this);
+  else
+    PostTaskbarCommand(TaskbarCodeOfCommand(nId));
   emit commandStateChanged();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QAccessible>
 #include <QApplication>
+#include <set>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -567,6 +568,38 @@ TEST_F(ViewCommands, EnableRulesFollowTheSelection)
     EXPECT_TRUE(pView->IsCommandEnabled(nId)) << nId;
   EXPECT_FALSE(pView->HandlesCommand(ID_APP_EXIT));
   EXPECT_FALSE(pView->OnCommand(ID_APP_EXIT));
+}
+
+// A command in a menu, the toolbar or the accelerators that neither the
+// frame nor the view's table knows would do nothing when chosen.
+TEST_F(ViewCommands, EveryMenuToolbarAndAcceleratorCommandHasAHandler)
+{
+  // The frame's own commands (CMainFrame::OnCommand) come before the view's.
+  const std::set<unsigned> frame = {ID_OPEN,         ID_APP_EXIT,    ID_APP_ABOUT,
+                                    ID_HELP_FINDER,  ID_HELP,        ID_CONTEXT_HELP,
+                                    ID_DEFAULT_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+  std::set<unsigned> ids;
+  for (unsigned nMenu : {unsigned(IDR_MAINFRAME), unsigned(IDR_ITEM_MENU), unsigned(IDR_TRAY_MENU)}) {
+    const MenuResource menu = LoadMenuResource(nMenu);
+    ASSERT_GT(menu.nEntries, 0u) << nMenu;
+    for (std::size_t i = 0; i < menu.nEntries; ++i) {
+      if (menu.pEntries[i].kind == MENU_ITEM)
+        ids.insert(menu.pEntries[i].nId);
+    }
+  }
+  const ToolbarResource toolbar = LoadToolbarResource();
+  for (std::size_t i = 0; i < toolbar.nButtons; ++i) {
+    if (toolbar.pButtons[i])
+      ids.insert(toolbar.pButtons[i]);
+  }
+  const AccelTable accels = LoadAccelTable();
+  for (std::size_t i = 0; i < accels.nEntries; ++i) ids.insert(accels.pEntries[i].nId);
+  ASSERT_GT(ids.size(), frame.size());
+  for (unsigned nId : ids) {
+    if (frame.count(nId))
+      continue;
+    EXPECT_TRUE(pView->HandlesCommand(nId)) << nId << " " << LoadCommandString(nId).toStdString();
+  }
 }
 
 namespace {
