@@ -56,7 +56,7 @@ bool SmtpPasswordNeeded()
   return !FindPassword(values, strPassword, strError);
 }
 
-bool CActions::SendEmail(QString& strError) const
+bool SendEmail(const CActions& actions, QString& strError)
 {
   CAlarmRegValues values;
   LoadSettings(values);
@@ -79,7 +79,7 @@ bool CActions::SendEmail(QString& strError) const
                        static_cast<std::uint16_t>(values.m_nSMTPPort),
                        ActionsNetConfig().smtpTimeouts);
   conn.SetLogin(login);
-  if (!conn.Init() || conn.SendMessage(m_msg) != 1) {
+  if (!conn.Init() || conn.SendMessage(actions.m_msg) != 1) {
     strError = conn.GetError();
     if (strError.isEmpty())
       strError = QCoreApplication::translate("CActionsNet", "The message was not sent.");
@@ -88,7 +88,7 @@ bool CActions::SendEmail(QString& strError) const
   return true;
 }
 
-bool CActions::PostToWeb(QString& strError) const
+bool PostToWeb(const CActions& actions, QString& strError)
 {
   if (!platform::IsConnected()) {
     strError =
@@ -97,8 +97,8 @@ bool CActions::PostToWeb(QString& strError) const
   }
   const CActionsNetConfig& config = ActionsNetConfig();
   QString strResponse;
-  if (HttpRequest(m_strUrl, m_strFormData, strResponse, config.nHttpPort, config.nHttpTimeoutMs) ==
-      0)
+  if (HttpRequest(actions.m_strUrl, actions.m_strFormData, strResponse, config.nHttpPort,
+                  config.nHttpTimeoutMs) == 0)
     return true;
   strError = strResponse.isEmpty()
                  ? QCoreApplication::translate("CActionsNet", "Unable to post to the web.")

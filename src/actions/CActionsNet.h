@@ -4,7 +4,13 @@
 #include "actions/CSMTPConnection.h"
 #include "actions/WebPost.h"
 
+class CActions;
 class QWidget;
+
+// The network actions show nothing and may run on a worker thread; a
+// failure returns false with its text in strError for the caller to show.
+bool SendEmail(const CActions& actions, QString& strError);
+bool PostToWeb(const CActions& actions, QString& strError);
 
 // Waits of the e-mail and web actions and the web port of URLs that name
 // none. The program keeps the defaults; tests shorten them and point the web

@@ -39,17 +39,17 @@ QStringList SplitProgramArguments(const QString& strArguments)
   return QProcess::splitCommand(strArguments);
 }
 
-bool CActions::PlayMedia()
+bool PlayMedia(const CActions& actions)
 {
-  if (m_strMediaFile.trimmed().isEmpty())
+  if (actions.m_strMediaFile.trimmed().isEmpty())
     return false;
   // The same opener as help and links, so a failure means the same there.
-  return platform::OpenWithDesktop(UrlOf(m_strMediaFile));
+  return platform::OpenWithDesktop(UrlOf(actions.m_strMediaFile));
 }
 
-bool CActions::RunProgram()
+bool RunProgram(const CActions& actions)
 {
-  const QString strProgram = m_strProgram.trimmed();
+  const QString strProgram = actions.m_strProgram.trimmed();
   if (strProgram.isEmpty())
     return false;
   const QFileInfo fi(strProgram);
@@ -65,5 +65,5 @@ bool CActions::RunProgram()
   if (fi.exists() && fi.isFile() && !fi.isExecutable())
     return platform::OpenWithDesktop(QUrl::fromLocalFile(fi.absoluteFilePath()));
   // No shell: the arguments reach the program as typed, one by one.
-  return QProcess::startDetached(strExec, SplitProgramArguments(m_strArguments), strDir);
+  return QProcess::startDetached(strExec, SplitProgramArguments(actions.m_strArguments), strDir);
 }

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "actions/CMsgHeaders.h"
 #include "actions/CSMTPSocket.h"
-
 #include "model/CMsg.h"
 #include "model/CTime.h"
 #include "platform/TimeZoneInfo.h"
@@ -94,49 +94,51 @@ QByteArray QuotedPrintable(const QByteArray& text)
 }
 }  // namespace
 
-bool CMsg::NeedsEightBit() const
+bool NeedsEightBit(const CMsg& msg)
 {
-  return m_strMimeVersion.isEmpty() && !IsAscii(m_strBody);
+  return msg.m_strMimeVersion.isEmpty() && !IsAscii(msg.m_strBody);
 }
 
-QByteArray CMsg::EncodeBody(bool b8BitMime) const
+QByteArray EncodeBody(const CMsg& msg, bool b8BitMime)
 {
-  if (!NeedsEightBit() || b8BitMime)
-    return m_strBody.toUtf8();
-  return QuotedPrintable(CSMTPSocket::NormalizeLineEnds(m_strBody.toUtf8()));
+  if (!NeedsEightBit(msg) || b8BitMime)
+    return msg.m_strBody.toUtf8();
+  return QuotedPrintable(CSMTPSocket::NormalizeLineEnds(msg.m_strBody.toUtf8()));
 }
 
-QStringList CMsg::WriteHeaders(bool b8BitMime) const
+QStringList WriteHeaders(const CMsg& msg, bool b8BitMime)
 {
   QStringList lines;
   lines << Line(QStringLiteral("Message-ID: %1").arg(MakeMessageId()));
   lines << Line(QStringLiteral("Date: %1").arg(FormatMailDate()));
-  lines << Line(QStringLiteral("From: %1 <%2>").arg(EncodeWords(m_strFromName), m_strFromAddress));
-  lines << Line(QStringLiteral("Subject: %1").arg(EncodeWords(m_strSubject)));
-  if (!m_strEnvelopeFrom.isEmpty())
-    lines << Line(QStringLiteral("Sender: <%1>").arg(m_strEnvelopeFrom));
   lines << Line(
-      QStringLiteral("To: %1 %2")
-          .arg(EncodeWords(m_strToName), Bracketed(CSMTPSocket::SplitAddresses(m_strToAddress))));
-  const QStringList cc = CSMTPSocket::SplitAddresses(m_strCcAddress);
+      QStringLiteral("From: %1 <%2>").arg(EncodeWords(msg.m_strFromName), msg.m_strFromAddress));
+  lines << Line(QStringLiteral("Subject: %1").arg(EncodeWords(msg.m_strSubject)));
+  if (!msg.m_strEnvelopeFrom.isEmpty())
+    lines << Line(QStringLiteral("Sender: <%1>").arg(msg.m_strEnvelopeFrom));
+  lines << Line(QStringLiteral("To: %1 %2")
+                    .arg(EncodeWords(msg.m_strToName),
+                         Bracketed(CSMTPSocket::SplitAddresses(msg.m_strToAddress))));
+  const QStringList cc = CSMTPSocket::SplitAddresses(msg.m_strCcAddress);
   if (!cc.isEmpty())
     lines << Line(QStringLiteral("Cc: %1").arg(Bracketed(cc)));
-  if (!m_strResentFrom.isEmpty())
-    lines << Line(QStringLiteral("Resent-From: <%1>").arg(m_strResentFrom));
-  if (!m_strMimeVersion.isEmpty()) {
-    lines << Line(QStringLiteral("MIME-Version: %1").arg(m_strMimeVersion));
-    lines << Line(QStringLiteral("Content-Type: %1").arg(m_strContentType));
-    lines << Line(QStringLiteral("Content-Transfer-Encoding: %1").arg(m_strTransferEncoding));
-  } else if (NeedsEightBit()) {
+  if (!msg.m_strResentFrom.isEmpty())
+    lines << Line(QStringLiteral("Resent-From: <%1>").arg(msg.m_strResentFrom));
+  if (!msg.m_strMimeVersion.isEmpty()) {
+    lines << Line(QStringLiteral("MIME-Version: %1").arg(msg.m_strMimeVersion));
+    lines << Line(QStringLiteral("Content-Type: %1").arg(msg.m_strContentType));
+    lines << Line(
+        QStringLiteral("Content-Transfer-Encoding: %1").arg(msg.m_strTransferEncoding));
+  } else if (NeedsEightBit(msg)) {
     lines << Line(QStringLiteral("MIME-Version: 1.0"));
     lines << Line(QStringLiteral("Content-Type: text/plain; charset=UTF-8"));
     lines << Line(
         QStringLiteral("Content-Transfer-Encoding: %1")
             .arg(b8BitMime ? QStringLiteral("8bit") : QStringLiteral("quoted-printable")));
   }
-  if (!m_strExtraHeaders.isEmpty()) {
+  if (!msg.m_strExtraHeaders.isEmpty()) {
     // Sent as one line of its own; completed only when it lacks an ending.
-    const QString& x = m_strExtraHeaders;
+    const QString& x = msg.m_strExtraHeaders;
     const bool bEnded =
         x.endsWith(QLatin1Char('\n')) || (x.size() >= 2 && x.at(x.size() - 2) == QLatin1Char('\r'));
     lines << (bEnded ? x : Line(x));
@@ -145,7 +147,7 @@ QStringList CMsg::WriteHeaders(bool b8BitMime) const
   return lines;
 }
 
-QString CMsg::FormatMailDate()
+QString FormatMailDate()
 {
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -163,7 +165,7 @@ QString CMsg::FormatMailDate()
   return QString::fromLatin1(buf);
 }
 
-QString CMsg::MakeMessageId()
+QString MakeMessageId()
 {
   std::tm tm{};
   CTime::GetCurrentTime().GetLocalTm(tm);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actions/CMsgHeaders.h"
 #include "model/CMsg.h"
 
 namespace {
@@ -496,7 +497,7 @@ int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
   const QString& strFrom =
       msg.m_strEnvelopeFrom.isEmpty() ? msg.m_strFromAddress : msg.m_strEnvelopeFrom;
   QByteArray mailFrom = "MAIL FROM:<" + strFrom.toUtf8() + ">";
-  if (b8Bit && msg.NeedsEightBit())
+  if (b8Bit && NeedsEightBit(msg))
     mailFrom += " BODY=8BITMIME";
   int nCode = 0;
   if (!Step(mailFrom, QStringLiteral("MAIL FROM"), 250, m_timeouts.nMailMs, nCode))
@@ -511,8 +512,8 @@ int CSMTPSocket::SendMail(const CMsg& msg, QIODevice* pLog)
     return nCode ? Fail(nCode) : -1;
 
   QByteArray data;
-  for (const QString& line : msg.WriteHeaders(b8Bit)) data += line.toUtf8();
-  QByteArray body = StuffDots(NormalizeLineEnds(msg.EncodeBody(b8Bit)));
+  for (const QString& line : WriteHeaders(msg, b8Bit)) data += line.toUtf8();
+  QByteArray body = StuffDots(NormalizeLineEnds(EncodeBody(msg, b8Bit)));
   // Completed as a line is; so the message ends with one empty line.
   const qsizetype n = body.size();
   if (n > 0 && !(n >= 2 && body.at(n - 2) == '\r') && body.at(n - 1) != '\n')

@@ -16,11 +16,9 @@ enum : std::uint32_t {
 
 // What an item does when it falls due.
 //
-// The record, its Set operations, summary and storage form live in the model
-// (model/CActions.cpp) because every alarm record holds one by value. Playing
-// the actions needs the desktop and the network, so PlayMedia, RunProgram,
-// SendEmail and PostToWeb are defined one layer up, in actions/; only code
-// that links that layer can call them.
+// The record, its Set operations, summary and storage form; playing the
+// actions needs the desktop and the network and is the actions layer's
+// (actions/CActionsPlay.h, actions/CActionsNet.h).
 class CActions : public CObject {
  public:
   static const CRuntimeClass classCActions;
@@ -36,13 +34,6 @@ class CActions : public CObject {
   void SetEmail(const CMsg& msg);
   void SetWeb(const QString& strUrl, const QString& strFormData);
   QString GetSummary() const;
-
-  bool PlayMedia();
-  bool RunProgram();
-  // The network actions show nothing and may run on a worker thread; a
-  // failure returns false with its text in strError for the caller to show.
-  bool SendEmail(QString& strError) const;
-  bool PostToWeb(QString& strError) const;
 
   const CRuntimeClass* GetRuntimeClass() const override { return &classCActions; }
   void Serialize(CArchive& ar) override;

@@ -19,18 +19,8 @@ class CMsg {
   virtual void Serialize(CArchive& ar);
   bool operator==(const CMsg&) const;
 
-  // Header block and header texts made at sending time: actions/CMsgHeaders.cpp.
-  // Each line ends in CR LF; values with CR or LF are refused by the sender.
-  // Text beyond ASCII goes out as UTF-8: encoded words in the subject and
-  // names, the body 8-bit when the server takes it (b8BitMime), else
-  // quoted-printable, with the MIME lines to say so.
-  QStringList WriteHeaders(bool b8BitMime = false) const;
-  QByteArray EncodeBody(bool b8BitMime = false) const;
-  // The body would go out 8-bit (it is not ASCII and no stored MIME lines
-  // say otherwise).
-  bool NeedsEightBit() const;
-  static QString FormatMailDate();
-  static QString MakeMessageId();
+  // The header block and encoded body made at sending time are the actions'
+  // (actions/CMsgHeaders.h).
 
   QString m_strSpare4;
   QString m_strEnvelopeFrom;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "actions/CActionsNet.h"
+#include "actions/CActionsPlay.h"
 #include "model/CActions.h"
 #include "platform/BlockingSocket.h"
 #include "desktop/DesktopOpen.h"
@@ -79,7 +81,7 @@ void CActionRunner::Start(const void* pKey, const CActions& actions, std::uint32
   for (std::uint32_t nAction : {ACTION_MEDIA, ACTION_PROGRAM}) {
     if (!(dwActions & nAction))
       continue;
-    const bool bOk = nAction == ACTION_MEDIA ? copy.PlayMedia() : copy.RunProgram();
+    const bool bOk = nAction == ACTION_MEDIA ? PlayMedia(copy) : RunProgram(copy);
     if (!bOk)
       PostFailure(m_pShared, failed, nAction, LocalFailure(copy, nAction));
   }
@@ -95,7 +97,7 @@ void CActionRunner::Start(const void* pKey, const CActions& actions, std::uint32
         continue;
       QString strError;
       const bool bOk =
-          nAction == ACTION_EMAIL ? copy.SendEmail(strError) : copy.PostToWeb(strError);
+          nAction == ACTION_EMAIL ? SendEmail(copy, strError) : PostToWeb(copy, strError);
       if (!bOk)
         failures.emplace_back(nAction, strError);
     }

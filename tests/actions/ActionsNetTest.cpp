@@ -78,7 +78,7 @@ TEST_F(ActionsNet, DeliveredEmailShowsNothing)
   UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
-  EXPECT_TRUE(actions.SendEmail(strError));
+  EXPECT_TRUE(SendEmail(actions, strError));
   EXPECT_NE(server.Received().find("RCPT TO:<to@example.com>\r\n"), std::string::npos);
   EXPECT_TRUE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
@@ -94,7 +94,7 @@ TEST_F(ActionsNet, RefusedEmailGivesTheServersReply)
   UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
-  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_FALSE(SendEmail(actions, strError));
   EXPECT_EQ(strError, QStringLiteral("550 no such user\r\n"));
   EXPECT_TRUE(m_boxes.Calls().empty());
 }
@@ -104,7 +104,7 @@ TEST_F(ActionsNet, NoServerGivesTheConnectText)
   UseSmtpPort(netpeers::ClosedPort());
   CActions actions = EmailAction();
   QString strError;
-  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_FALSE(SendEmail(actions, strError));
   EXPECT_TRUE(strError.startsWith(QStringLiteral("Unable to connect to the SMTP server 127.0.0.1")))
       << strError.toStdString();
   EXPECT_TRUE(m_boxes.Calls().empty());
@@ -117,7 +117,7 @@ TEST_F(ActionsNet, SilentServerIsAFailureThatSaysSo)
   UseSmtpPort(server.Port());
   CActions actions = EmailAction();
   QString strError;
-  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_FALSE(SendEmail(actions, strError));
   EXPECT_EQ(strError,
             QStringLiteral("The SMTP server 127.0.0.1 did not answer MAIL FROM in time."));
   EXPECT_TRUE(m_boxes.Calls().empty());
@@ -133,7 +133,7 @@ TEST_F(ActionsNet, WebPostRefusedWhenNotConnected)
   CActions actions;
   actions.SetWeb(QStringLiteral("http://127.0.0.1/x"), QStringLiteral("a=1"));
   QString strError;
-  EXPECT_FALSE(actions.PostToWeb(strError));
+  EXPECT_FALSE(PostToWeb(actions, strError));
   EXPECT_EQ(strError, QStringLiteral("Unable to post to the web - not connected"));
   EXPECT_TRUE(m_boxes.Calls().empty());
   EXPECT_FALSE(listener.HadConnection());
@@ -153,14 +153,14 @@ TEST_F(ActionsNet, WebPostSucceedsOnlyWith200AndShowsNothing)
   CActions actions;
   actions.SetWeb(QStringLiteral("http://127.0.0.1/Alarm"), QStringLiteral("who=me&when=now"));
   QString strError;
-  EXPECT_TRUE(actions.PostToWeb(strError));
+  EXPECT_TRUE(PostToWeb(actions, strError));
   const QJsonObject post = QJsonDocument::fromJson(peer.ReadLine(5000).mid(5)).object();
   EXPECT_EQ(post[QLatin1String("path")].toString(), QStringLiteral("/Alarm"));
   EXPECT_EQ(QByteArray::fromHex(post[QLatin1String("body")].toString().toLatin1()),
             QByteArray("who=me&when=now"));
 
   actions.SetWeb(QStringLiteral("http://127.0.0.1/missing"), QStringLiteral("a=1"));
-  EXPECT_FALSE(actions.PostToWeb(strError));
+  EXPECT_FALSE(PostToWeb(actions, strError));
   EXPECT_FALSE(strError.isEmpty());
   EXPECT_TRUE(m_boxes.Calls().empty());
 }

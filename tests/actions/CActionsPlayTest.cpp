@@ -93,7 +93,7 @@ TEST(RunProgram, StartsTheProgramWithItsArgumentsInItsFolder)
     Recorder r;
     CActions a;
     a.SetProgram(r.strScript, c.pszArguments);
-    ASSERT_TRUE(a.RunProgram());
+    ASSERT_TRUE(RunProgram(a));
     QStringList lines = r.Lines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(QDir(lines.takeFirst()).canonicalPath(), QDir(r.strDir).canonicalPath());
@@ -114,7 +114,7 @@ TEST(RunProgram, ProgramWithoutAFolderKeepsOurWorkingDirectory)
   qputenv("PATH", QFile::encodeName(r.strDir) + ":" + oldPath);
   CActions a;
   a.SetProgram("rec.sh", "x");
-  const bool bStarted = a.RunProgram();
+  const bool bStarted = RunProgram(a);
   QStringList lines = r.Lines();
   QDir::setCurrent(strOldCwd);
   qputenv("PATH", oldPath);
@@ -131,7 +131,7 @@ TEST(RunProgram, ReportsFailureForWhatCannotStart)
                                     QString("C:\\Windows\\notepad.exe"), tmp.path()}) {
     CActions a;
     a.SetProgram(strProgram, "x");
-    EXPECT_FALSE(a.RunProgram()) << strProgram.toStdString();
+    EXPECT_FALSE(RunProgram(a)) << strProgram.toStdString();
   }
 }
 
@@ -145,7 +145,7 @@ TEST(RunProgram, DocumentGoesToTheOpenerForItsType)
   f.close();
   CActions a;
   a.SetProgram(f.fileName(), "");
-  EXPECT_TRUE(a.RunProgram());
+  EXPECT_TRUE(RunProgram(a));
   QDesktopServices::unsetUrlHandler("file");
   ASSERT_EQ(rec.m_urls.size(), 1);
   EXPECT_EQ(rec.m_urls[0], QUrl::fromLocalFile(f.fileName()));
@@ -159,11 +159,11 @@ TEST(PlayMedia, HandsTheFileToTheDesktopsOpener)
   QDesktopServices::setUrlHandler("https", &web, "Open");
   CActions a;
   a.SetMedia("/home/me/Music/wake up.ogg");
-  EXPECT_TRUE(a.PlayMedia());
+  EXPECT_TRUE(PlayMedia(a));
   a.SetMedia("https://example.org/stream.mp3");
-  EXPECT_TRUE(a.PlayMedia());
+  EXPECT_TRUE(PlayMedia(a));
   a.SetMedia("");
-  EXPECT_FALSE(a.PlayMedia());
+  EXPECT_FALSE(PlayMedia(a));
   QDesktopServices::unsetUrlHandler("file");
   QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(files.m_urls.size(), 1);

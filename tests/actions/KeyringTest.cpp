@@ -167,7 +167,7 @@ TEST_F(Keyring, PasswordIsStoredReadBackForASendAndAbsentFromTheSettings)
   bool bSent = false;
   QString strSendError;
   std::unique_ptr<QThread> worker(
-      QThread::create([&] { bSent = actions.SendEmail(strSendError); }));
+      QThread::create([&] { bSent = SendEmail(actions, strSendError); }));
   QEventLoop loop;
   QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
   worker->start();
@@ -202,7 +202,7 @@ TEST_F(Keyring, MissingPasswordIsAFailureThatSaysWhere)
   CActions actions;
   actions.SetEmail(msg);
   QString strError;
-  EXPECT_FALSE(actions.SendEmail(strError));
+  EXPECT_FALSE(SendEmail(actions, strError));
   EXPECT_TRUE(strError.startsWith(QStringLiteral("No password is stored for the login nobody")))
       << strError.toStdString();
   EXPECT_FALSE(listener.HadConnection());

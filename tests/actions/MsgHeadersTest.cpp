@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "TestEnv.h"
+#include "actions/CMsgHeaders.h"
 #include "model/CMsg.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(MsgHeaders, MailDateInSeveralZones)
   for (const Case& c : cases) {
     testenv::SetTimeZone(c.tz);
     testenv::SetNow(c.t);
-    EXPECT_EQ(CMsg::FormatMailDate(), QString::fromLatin1(c.text)) << c.tz;
+    EXPECT_EQ(FormatMailDate(), QString::fromLatin1(c.text)) << c.tz;
   }
 }
 
@@ -54,8 +55,8 @@ TEST_F(MsgHeaders, MessageIdInBracketsWithFieldsCounterRandomPartAndHost)
   testenv::SetNow(1772719629);  // 2026-03-05 14:07:09 UTC
   const QRegularExpression re(
       QStringLiteral("^<0305126140709\\.(\\d+)\\.([0-9a-f]{16})@([^<>]*)>$"));
-  const auto first = re.match(CMsg::MakeMessageId());
-  const auto second = re.match(CMsg::MakeMessageId());
+  const auto first = re.match(MakeMessageId());
+  const auto second = re.match(MakeMessageId());
   ASSERT_TRUE(first.hasMatch());
   ASSERT_TRUE(second.hasMatch());
   EXPECT_EQ(second.captured(1).toULong(), first.captured(1).toULong() + 1);
@@ -68,7 +69,7 @@ TEST_F(MsgHeaders, HeaderBlockLinesAndConditions)
   testenv::SetNow(1772719629);
   CMsg msg;
   msg.m_strToAddress = QStringLiteral("to@example.com");
-  QStringList lines = msg.WriteHeaders();
+  QStringList lines = WriteHeaders(msg);
   ASSERT_EQ(lines.size(), 6);
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Message-ID: <0305126140709.")));
   EXPECT_EQ(lines.mid(1),
@@ -83,7 +84,7 @@ TEST_F(MsgHeaders, HeaderBlockLinesAndConditions)
   msg.m_strResentFrom = QStringLiteral("re@x");
   msg.m_strMimeVersion = QStringLiteral("1.0");
   msg.m_strExtraHeaders = QStringLiteral("X-Extra: yes");
-  lines = msg.WriteHeaders();
+  lines = WriteHeaders(msg);
   lines.removeFirst();
   lines.removeFirst();
   EXPECT_EQ(lines,

@@ -141,7 +141,7 @@ TEST_F(SmtpTls, StartTlsAndLoginDeliverWithTheRightHeaders)
     GTEST_SKIP() << m_strSkip;
   UseSettings(m_peer.Port(), SMTP_SECURITY_STARTTLS, true);
   QString strError;
-  EXPECT_TRUE(Mail().SendEmail(strError)) << strError.toStdString();
+  EXPECT_TRUE(SendEmail(Mail(), strError)) << strError.toStdString();
   const QJsonObject auth = Record("AUTH");
   EXPECT_EQ(auth[QLatin1String("mechanism")].toString(), QStringLiteral("PLAIN"));
   EXPECT_TRUE(auth[QLatin1String("ok")].toBool());
@@ -163,7 +163,7 @@ TEST_F(SmtpTls, ImplicitTlsOnItsOwnPort)
     GTEST_SKIP() << m_strSkip;
   UseSettings(m_peer.Port(), SMTP_SECURITY_TLS, true);
   QString strError;
-  EXPECT_TRUE(Mail().SendEmail(strError)) << strError.toStdString();
+  EXPECT_TRUE(SendEmail(Mail(), strError)) << strError.toStdString();
   EXPECT_TRUE(Record("AUTH")[QLatin1String("ok")].toBool());
   EXPECT_TRUE(Record("MSG")[QLatin1String("tls")].toBool());
 }
@@ -225,7 +225,7 @@ TEST_F(SmtpTls, UnverifiedCertificatesFailTheSend)
       GTEST_SKIP() << "aiosmtpd peer could not start: " << why.toStdString();
     UseSettings(peer.Port(), c.nSecurity, true);
     QString strError;
-    EXPECT_FALSE(Mail().SendEmail(strError)) << c.cert;
+    EXPECT_FALSE(SendEmail(Mail(), strError)) << c.cert;
     EXPECT_TRUE(strError.startsWith(
         QStringLiteral("The secure connection to the SMTP server localhost failed: ")))
         << strError.toStdString();
@@ -237,7 +237,7 @@ TEST_F(SmtpTls, UnverifiedCertificatesFailTheSend)
     GTEST_SKIP() << m_strSkip;
   UseSettings(m_peer.Port(), SMTP_SECURITY_STARTTLS, true);
   QString strError;
-  EXPECT_TRUE(Mail().SendEmail(strError)) << strError.toStdString();
+  EXPECT_TRUE(SendEmail(Mail(), strError)) << strError.toStdString();
 }
 
 // Asked for STARTTLS, a server without it gets nothing but EHLO and QUIT.
@@ -248,7 +248,7 @@ TEST_F(SmtpTls, ServerWithoutStartTlsGetsNothingInClearText)
                          ScriptedServer::Line(), ScriptedServer::Send("221 bye\r\n")});
   UseSettings(server.Port(), SMTP_SECURITY_STARTTLS, true);
   QString strError;
-  EXPECT_FALSE(Mail().SendEmail(strError));
+  EXPECT_FALSE(SendEmail(Mail(), strError));
   EXPECT_EQ(strError, QStringLiteral("The SMTP server localhost does not offer STARTTLS, which "
                                      "the settings ask for. Nothing was sent."));
   EXPECT_EQ(server.Received(), "EHLO " + CSMTPSocket::LocalDomain().toStdString() + "\r\nQUIT\r\n");
@@ -260,7 +260,7 @@ TEST_F(SmtpTls, LoginWithoutEncryptionOnlyWhenAllowed)
     GTEST_SKIP() << m_strSkip;
   UseSettings(m_peer.Port(), SMTP_SECURITY_NONE, true);
   QString strError;
-  EXPECT_FALSE(Mail().SendEmail(strError));
+  EXPECT_FALSE(SendEmail(Mail(), strError));
   EXPECT_TRUE(strError.contains(QLatin1String("the connection is not encrypted")))
       << strError.toStdString();
   EXPECT_TRUE(m_peer.ReadLine(300).isEmpty());
