@@ -579,7 +579,7 @@ void CRingloxApp::PlayAlarmSound(int nType, bool bPlay)
 void CRingloxApp::ReportSoundFailure()
 {
   // Once per run: without an audio server every ring would ask again, and
-  // the notice rings on without the sound.
+  // the notice rings on without the sound. The player logs each cause.
   if (m_bSoundFailureShown)
     return;
   m_bSoundFailureShown = true;

@@ -36,7 +36,8 @@ QString CalendarIdsPath(const QString& strAlarmFile)
   return strAlarmFile + QStringLiteral(".uids");
 }
 
-bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list, const CCalDavState& state)
+bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list, const CCalDavState& state,
+                     QString* pError)
 {
   QJsonArray entries;
   int nIndex = 0;
@@ -71,7 +72,8 @@ bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list, const 
                             {QStringLiteral("deleted"), deleted}});
   }
   // Durable: it holds the deletions still to send, which nothing else knows.
-  return platform::WriteFileDurably(strPath, QJsonDocument(root).toJson(QJsonDocument::Compact));
+  return platform::WriteFileDurably(strPath, QJsonDocument(root).toJson(QJsonDocument::Compact),
+                                    pError);
 }
 
 void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list, CCalDavState* pState)

@@ -32,7 +32,7 @@ struct CCalDavState {
 // Written durably: a crash leaves the old file or the new one. False when it
 // cannot be written.
 bool SaveCalendarIds(const QString& strAlarmFile, const CAlarmList& list,
-                     const CCalDavState& state = {});
+                     const CCalDavState& state = {}, QString* pError = nullptr);
 // Gives the items their UIDs back; a missing, damaged or foreign side file
 // gives none.
 void LoadCalendarIds(const QString& strAlarmFile, CAlarmList& list, CCalDavState* pState = nullptr);

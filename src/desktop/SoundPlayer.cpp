@@ -5,6 +5,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include "desktop/Logging.h"
+
 namespace platform {
 namespace {
 class MediaSoundPlayer : public ISoundPlayer {
@@ -12,15 +14,22 @@ class MediaSoundPlayer : public ISoundPlayer {
   bool Play(const QString& strFile, bool bLoop) override
   {
     const QFileInfo fi(strFile);
-    if (!fi.isFile() || !fi.isReadable())
+    if (!fi.isFile() || !fi.isReadable()) {
+      qCWarning(lcDesktop).noquote() << "cannot play" << strFile << "- no readable file";
       return false;
+    }
     if (!m_pPlayer) {
       m_pPlayer = std::make_unique<QMediaPlayer>();
       m_pOutput = std::make_unique<QAudioOutput>();
       m_pPlayer->setAudioOutput(m_pOutput.get());
       QObject::connect(m_pPlayer.get(), &QMediaPlayer::errorOccurred, m_pPlayer.get(),
-                       [this](QMediaPlayer::Error error, const QString&) {
-                         if (error != QMediaPlayer::NoError && m_onError)
+                       [this](QMediaPlayer::Error error, const QString& strError) {
+                         if (error == QMediaPlayer::NoError)
+                           return;
+                         qCWarning(lcDesktop).noquote()
+                             << "cannot play" << m_pPlayer->source().toLocalFile() << "-"
+                             << strError;
+                         if (m_onError)
                            m_onError();
                        });
     }
@@ -28,7 +37,10 @@ class MediaSoundPlayer : public ISoundPlayer {
     m_pPlayer->setLoops(bLoop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     m_pPlayer->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
     m_pPlayer->play();
-    return m_pPlayer->error() == QMediaPlayer::NoError;
+    if (m_pPlayer->error() == QMediaPlayer::NoError)
+      return true;
+    qCWarning(lcDesktop).noquote() << "cannot play" << strFile << "-" << m_pPlayer->errorString();
+    return false;
   }
 
   void Stop() override

@@ -1,6 +1,7 @@
 #include "model/CAlarmFile.h"
 
 #include <QFile>
+#include <string>
 #include <vector>
 
 void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& list,
@@ -93,6 +94,7 @@ int LoadAlarmFileAnyVersion(const QByteArray& data, int nFirst, CAlarmFileConten
   // cut after its list for a whole one.
   const bool bVersion3Records = FirstRecordSchema(data) >= 3;
   const int candidates[] = {nFirst, 3, 2, 1};
+  std::string strFirstFailure;
   for (int i = 0; i < 4; ++i) {
     const int nVersion = candidates[i];
     if (i > 0 && (nVersion == nFirst || (bVersion3Records && nVersion < 3)))
@@ -106,7 +108,10 @@ int LoadAlarmFileAnyVersion(const QByteArray& data, int nFirst, CAlarmFileConten
         contents = std::move(read);
         return nVersion;
       }
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+      // The reason the most likely version gave is the one worth telling.
+      if (strFirstFailure.empty())
+        strFirstFailure = "version " + std::to_string(nVersion) + ": " + e.what();
       continue;
     }
     if (nVersion == nFirst) {
@@ -114,8 +119,13 @@ int LoadAlarmFileAnyVersion(const QByteArray& data, int nFirst, CAlarmFileConten
       leftOver = std::move(read);
     }
   }
-  if (nLeftOver == 0)
-    throw CArchiveException(CArchiveException::badClass, "alarm file: no version reads it");
+  if (nLeftOver == 0) {
+    if (strFirstFailure.empty())
+      strFirstFailure = "bytes left after the list";
+    throw CArchiveException(
+        CArchiveException::badClass,
+        ("alarm file: no version reads it (" + strFirstFailure + ")").c_str());
+  }
   // As before: the sniffed version, though the file goes on after the list.
   contents = std::move(leftOver);
   return nLeftOver;

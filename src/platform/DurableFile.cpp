@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <cerrno>
 #endif
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -83,15 +84,24 @@ bool WriteAll(int fd, const char* p, qsizetype n)
   return true;
 }
 
-bool SyncDirectory(const QString& strDir)
+// 0, or the errno of the failure.
+int SyncDirectory(const QString& strDir)
 {
   const int fd = ::open(QFile::encodeName(strDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
-    return false;
+    return errno;
   // Some file systems cannot sync a directory at all: nothing more to do.
-  const bool bOk = ::fsync(fd) == 0 || errno == EINVAL;
+  const int nErr = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
   ::close(fd);
-  return bOk;
+  return nErr;
+}
+
+bool Fail(QString* pError, const char* pszStep, int nErr)
+{
+  if (pError)
+    *pError = QStringLiteral("%1: %2").arg(QLatin1String(pszStep),
+                                           QString::fromLocal8Bit(std::strerror(nErr)));
+  return false;
 }
 #endif
 
@@ -102,7 +112,7 @@ void SetDurableFileOps(const DurableFileOps* pOps)
   g_pOps = pOps;
 }
 
-bool WriteFileDurably(const QString& strPath, const QByteArray& data)
+bool WriteFileDurably(const QString& strPath, const QByteArray& data, QString* pError)
 {
   QString strTarget = strPath;
   const QFileInfo info(strPath);
@@ -120,32 +130,49 @@ bool WriteFileDurably(const QString& strPath, const QByteArray& data)
     temp = QFile::encodeName(strTarget + kSaveInfix + RandomSuffix());
     fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST)
-      return false;
+      return Fail(pError, "creating the temporary file", errno);
   }
   if (fd < 0)
-    return false;
+    return Fail(pError, "creating the temporary file", EEXIST);
   // The new file keeps the old one's permissions.
   if (bExists)
     ::fchmod(fd, st.st_mode & 07777);
-  bool bOk = WriteAll(fd, data.constData(), data.size());
+  const char* pszStep = nullptr;
+  int nErr = 0;
+  const auto step = [&](bool bOk, const char* pszName) {
+    if (!bOk && !pszStep) {
+      pszStep = pszName;
+      nErr = errno;
+    }
+  };
+  step(WriteAll(fd, data.constData(), data.size()), "writing");
   // Write errors of a full or failing device may show only here.
-  bOk = bOk && DataSync(fd) == 0;
-  bOk = (Close(fd) == 0) && bOk;
-  bOk = bOk && ::rename(temp.constData(), target.constData()) == 0;
-  if (!bOk) {
+  if (!pszStep)
+    step(DataSync(fd) == 0, "syncing");
+  step(Close(fd) == 0, "closing");
+  if (!pszStep)
+    step(::rename(temp.constData(), target.constData()) == 0, "renaming over the file");
+  if (pszStep) {
     ::unlink(temp.constData());
-    return false;
+    return Fail(pError, pszStep, nErr);
   }
-  return SyncDirectory(strDir);
+  if (const int nDirErr = SyncDirectory(strDir))
+    return Fail(pError, "syncing the folder", nDirErr);
+  return true;
 #else
   QSaveFile file(strTarget);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+  const auto failed = [&] {
+    if (pError)
+      *pError = file.errorString();
     return false;
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return failed();
   if (file.write(data) != data.size()) {
     file.cancelWriting();
-    return false;
+    return failed();
   }
-  return file.commit();
+  return file.commit() || failed();
 #endif
 }
 

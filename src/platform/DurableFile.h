@@ -9,10 +9,11 @@
 // then the directory is synced, so that the rename itself survives a crash.
 namespace platform {
 
-// False on any failure; the target is then unchanged unless only the final
-// directory sync failed (the new file is in place but may not survive a
-// crash). A symbolic link is followed: its target is replaced.
-bool WriteFileDurably(const QString& strPath, const QByteArray& data);
+// False on any failure, with the step and the system's reason in *pError;
+// the target is then unchanged unless only the final directory sync failed
+// (the new file is in place but may not survive a crash). A symbolic link is
+// followed: its target is replaced.
+bool WriteFileDurably(const QString& strPath, const QByteArray& data, QString* pError = nullptr);
 
 // Removes the temporary files that a save killed before its rename leaves
 // beside strPath (ours, and the QSaveFile ones of earlier versions). Call it

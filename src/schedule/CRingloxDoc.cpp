@@ -1,6 +1,8 @@
 #include "schedule/CRingloxDoc.h"
 
 #include <QCoreApplication>
+
+#include "schedule/Logging.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,13 +244,22 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
     CArchive ar(&m_saveBuffer);
     Serialize(ar);
     ar.Flush();
-  } catch (const CArchiveException&) {
+  } catch (const CArchiveException& e) {
+    qCWarning(lcSchedule).noquote() << "cannot save" << strPath << "-" << e.what();
     return false;
   }
   // The previous file stays until the new one is complete and on the disk.
-  if (!platform::WriteFileDurably(strPath, m_saveBuffer))
+  QString strError;
+  if (!platform::WriteFileDurably(strPath, m_saveBuffer, &strError)) {
+    qCWarning(lcSchedule).noquote() << "cannot save" << strPath << "-" << strError;
     return false;
-  return SaveCalendarIds(strPath, m_listAlarms, m_calDav);
+  }
+  if (!SaveCalendarIds(strPath, m_listAlarms, m_calDav, &strError)) {
+    qCWarning(lcSchedule).noquote() << "cannot save the calendar ids beside" << strPath << "-"
+                                    << strError;
+    return false;
+  }
+  return true;
 }
 
 int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
@@ -330,16 +341,22 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
 {
   DeleteContents();
   QFile file(strPath);
-  if (!file.open(QIODevice::ReadOnly))
+  const auto readFailed = [&] {
+    qCWarning(lcSchedule).noquote() << "cannot read" << strPath << "-" << file.errorString();
     return false;
+  };
+  if (!file.open(QIODevice::ReadOnly))
+    return readFailed();
   const QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    return false;
+    return readFailed();
   CAlarmFileContents contents;
   contents.actionsDefault = m_actionsDefault;
   try {
     m_nFileVersion = LoadAlarmFileAnyVersion(data, m_nFileVersion, contents);
-  } catch (const CArchiveException&) {
+  } catch (const CArchiveException& e) {
+    qCWarning(lcSchedule).noquote() << "cannot read" << strPath << "- not an alarm file:"
+                                    << e.what();
     return false;
   }
   m_nChangeCount = contents.nChangeCount;

@@ -1,7 +1,6 @@
 #include "schedule/CScheduler.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 #include "model/AppServices.h"
 #include "model/CActions.h"
@@ -9,6 +8,7 @@
 #include "desktop/MessageBox.h"
 #include "platform/StopRequest.h"
 #include "schedule/CRingloxDoc.h"
+#include "schedule/Logging.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ void CScheduler::OnActionFailed(const CAlarmInfo* pKey, std::uint32_t nAction,
     }
   }
   const QString strLine = ActionName(nAction) + QStringLiteral(": ") + strError.trimmed();
-  qWarning().noquote() << QStringLiteral("ringlox: an action failed:") << strLine;
+  qCWarning(lcSchedule).noquote() << "an action failed:" << strLine;
   if (pItem) {
     if (!pItem->m_strActionError.isEmpty())
       pItem->m_strActionError += u'\n';

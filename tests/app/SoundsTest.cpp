@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -182,7 +183,10 @@ TEST_F(Sounds, AFailureThePlayerFindsLaterIsReportedFromTheEventLoopOnce)
 TEST_F(Sounds, RealPlayerRefusesAMissingFile)
 {
   auto player = platform::CreateMediaSoundPlayer();
+  testenv::LogCapture log;
   EXPECT_FALSE(player->Play("/nowhere/missing.wav", false));
+  EXPECT_THAT(log.Text().toStdString(),
+              ::testing::HasSubstr("ringlox.desktop: cannot play /nowhere/missing.wav"));
   player->Stop();
 }
 

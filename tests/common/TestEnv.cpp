@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QStringList>
+#include <QtGlobal>
 #include <cstdlib>
 #include <ctime>
 
@@ -67,6 +69,39 @@ Eventually WaitFor(const std::function<Eventually()>& poll)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThread::msleep(5);
   }
+}
+
+namespace {
+QStringList g_captured;
+QtMessageHandler g_previousHandler = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+  if (type == QtWarningMsg || type == QtCriticalMsg)
+    g_captured << QString::fromLatin1(context.category ? context.category : "default") +
+                      QStringLiteral(": ") + msg;
+}
+}  // namespace
+
+LogCapture::LogCapture()
+{
+  g_captured.clear();
+  g_previousHandler = qInstallMessageHandler(Capture);
+}
+
+LogCapture::~LogCapture()
+{
+  qInstallMessageHandler(g_previousHandler);
+}
+
+QString LogCapture::Text() const
+{
+  return g_captured.join(QLatin1Char('\n'));
+}
+
+void LogCapture::Clear()
+{
+  g_captured.clear();
 }
 
 void SetTempHome(const QString& home)

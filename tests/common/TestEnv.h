@@ -37,6 +37,19 @@ inline Eventually EventuallyArgs(bool held, int timeoutMs = 5000)
 // passed; poll() is asked once more at the end. Returns the last answer.
 Eventually WaitFor(const std::function<Eventually()>& poll);
 
+// Collects the warnings logged while it lives (and lets nothing else print
+// them), so a test can check that a failure was logged with its cause.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  // Every warning so far, "category: message", one a line.
+  QString Text() const;
+  void Clear();
+};
+
 }  // namespace testenv
 
 // EXPECT_EVENTUALLY(cond[, timeout_ms]) / ASSERT_EVENTUALLY(...): wait for cond

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstring>
 
 #include "TestEnv.h"
 #include "platform/DurableFile.h"
@@ -98,16 +99,26 @@ TEST_F(DurableFile, LateWriteErrorsFailTheSaveAndKeepTheOldFile)
 {
   const DurableFileOps failingSync{&FailingSync, &::close};
   const DurableFileOps failingClose{&::fdatasync, &FailingClose};
-  for (const DurableFileOps* pOps : {&failingSync, &failingClose}) {
+  const QString strIo = QString::fromLocal8Bit(std::strerror(EIO));
+  const struct {
+    const DurableFileOps* pOps;
+    QString strCause;  // the step and the system's reason
+  } cases[] = {{&failingSync, "syncing: " + strIo}, {&failingClose, "closing: " + strIo}};
+  for (const auto& c : cases) {
     Put(m_path, "old contents");
-    SetDurableFileOps(pOps);
-    EXPECT_FALSE(WriteFileDurably(m_path, "new contents"));
+    SetDurableFileOps(c.pOps);
+    QString strError;
+    EXPECT_FALSE(WriteFileDurably(m_path, "new contents", &strError));
+    EXPECT_EQ(strError, c.strCause);
     SetDurableFileOps(nullptr);
     EXPECT_EQ(Contents(m_path), "old contents");
     EXPECT_EQ(Entries(m_dir), QStringList{"Ringlox Pro.vuz"});  // no temporary file left
   }
   // A directory that cannot take the temporary file.
-  EXPECT_FALSE(WriteFileDurably(m_dir + "/missing/x.vuz", "x"));
+  QString strError;
+  EXPECT_FALSE(WriteFileDurably(m_dir + "/missing/x.vuz", "x", &strError));
+  EXPECT_EQ(strError,
+            "creating the temporary file: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 TEST_F(DurableFile, StaleSaveFilesAreRemovedAndOthersKept)

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QDir>
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -350,12 +352,20 @@ TEST_F(Document, FailedOpenLeavesNothingBehind)
       FileBytes().i32(0).u16(2).u16(0x8007),
       FileBytes().i32(0).u16(2).u16(0x0003),
   };
+  testenv::LogCapture log;
   for (const QByteArray& bytes : crafted) {
     WriteAll(cut, bytes);
+    log.Clear();
     EXPECT_FALSE(m_doc.OnOpenDocument(cut)) << bytes.toHex().constData();
     EXPECT_TRUE(m_doc.GetAlarms().empty());
+    // The reader's reason reaches the log.
+    EXPECT_THAT(log.Text().toStdString(),
+                ::testing::MatchesRegex(".*ringlox.schedule: cannot read .*cut.vuz - not an alarm "
+                                        "file: .*version [0-9]: archive: .*"));
   }
+  log.Clear();
   EXPECT_FALSE(m_doc.OnOpenDocument(testenv::TempHome() + QStringLiteral("/missing.vuz")));
+  EXPECT_THAT(log.Text().toStdString(), ::testing::HasSubstr("missing.vuz - No such file"));
 
   // The whole file opens, replacing what was there.
   m_doc.AddAlarm(Item(kNow));
@@ -403,7 +413,15 @@ TEST_F(Document, FailedSaveKeepsThePreviousFile)
   setrlimit(RLIMIT_FSIZE, &small);
   CAlarmInfo big = Item(kNow + 60, TYPE_ALARM, "second");
   big.m_strDescription = QString(5000, QLatin1Char('x'));
-  CAlarmInfo* p = m_doc.AddAlarm(big);
+  CAlarmInfo* p = nullptr;
+  {
+    testenv::LogCapture log;
+    p = m_doc.AddAlarm(big);
+    // The box says only that it failed; the log says why.
+    EXPECT_THAT(log.Text().toStdString(),
+                ::testing::HasSubstr("cannot save " + m_path.toStdString() + " - writing: " +
+                                     std::strerror(EFBIG)));
+  }
   setrlimit(RLIMIT_FSIZE, &old);
 
   ASSERT_EQ(m_boxes.Calls().size(), 1u);

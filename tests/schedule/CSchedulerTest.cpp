@@ -255,7 +255,12 @@ TEST_F(SchedulerTest, OneFiringRunsItsStepsInOrderAndAFailingActionNeverStopsThe
   notice.m_answers.push_back({1, 5, 0, true, nullptr});
   Add(Item(TYPE_ALARM, kAlarm,
            ACTION_POPUP | ACTION_MEDIA | ACTION_PROGRAM | ACTION_EMAIL | ACTION_WEB, "Wake"));
+  testenv::LogCapture capture;
   sched.CheckDue();
+  // Each failure is logged with its text as well as shown.
+  EXPECT_EQ(capture.Text(),
+            "ringlox.schedule: an action failed: Media: it broke\n"
+            "ringlox.schedule: an action failed: E-mail: it broke");
   // The actions start at the ringing, before the notice; failures are shown
   // without holding anything up.
   const Log expected = {

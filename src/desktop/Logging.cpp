@@ -1,0 +1,3 @@
+#include "desktop/Logging.h"
+
+Q_LOGGING_CATEGORY(lcDesktop, "ringlox.desktop")
