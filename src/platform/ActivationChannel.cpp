@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 #include <memory>
 
+#include "platform/Logging.h"
 #include "platform/RuntimeFiles.h"
 
 namespace platform {
@@ -40,6 +41,9 @@ bool ActivationChannel::Listen()
   // a crashed one's.
   QLocalServer::removeServer(path);
   if (!pServer->listen(path)) {
+    // A second start then cannot reach this copy; the program runs on.
+    qCWarning(lcPlatform).noquote() << "cannot listen for a second start at" << path << "-"
+                                    << pServer->errorString();
     delete pServer;
     return false;
   }

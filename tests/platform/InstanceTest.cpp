@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
@@ -213,4 +214,18 @@ TEST(ActivationChannel, ListenerReplacesASocketLeftByACrash)
   ASSERT_TRUE(channel.Listen());
   EXPECT_TRUE(ActivationChannel::Broadcast(name));
   EXPECT_TRUE(spy.wait(2000));
+}
+
+// A copy that cannot listen runs on, but says why a second start will not reach it.
+TEST(ActivationChannel, AFailedListenIsLoggedWithItsCause)
+{
+  const QString name = "Ringlox Application Registered String";
+  // Something that is no socket and cannot be cleared away sits in its place.
+  ASSERT_TRUE(QDir().mkpath(ActivationChannel::SocketPath(name) + "/in-the-way"));
+  ActivationChannel channel(name);
+  testenv::LogCapture log;
+  EXPECT_FALSE(channel.Listen());
+  EXPECT_THAT(log.Text().toStdString(),
+              ::testing::MatchesRegex("ringlox.platform: cannot listen for a second start at .+ - "
+                                      ".+"));
 }
