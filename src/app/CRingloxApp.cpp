@@ -480,11 +480,6 @@ int CRingloxApp::ExitInstance(int nExitCode)
   return nExitCode;
 }
 
-QString CRingloxApp::GetExeDirectory()
-{
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
 QString CRingloxApp::GetDefaultFilePath()
 {
   return CRingloxDoc::DefaultPathName();

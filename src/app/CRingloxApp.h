@@ -58,7 +58,6 @@ class CRingloxApp : public IAppServices {
   // Removes the instance marker if this instance added it.
   int ExitInstance(int nExitCode = 0);
 
-  static QString GetExeDirectory();
   // Where a new alarm list is kept: the user's data directory.
   static QString GetDefaultFilePath();
   static QString GetPreviousVersionFile();

@@ -7,7 +7,7 @@
 namespace platform {
 
 CDialog::CDialog(const DlgTemplate& tmpl, QWidget* pParent)
-    : QDialog(pParent), m_nTemplateId(tmpl.nId)
+    : QDialog(pParent)
 {
   BuildDialog(this, tmpl);
   if (auto* p = Item<QPushButton>(IDOK))

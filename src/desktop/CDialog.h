@@ -27,7 +27,6 @@ class CDialog : public QDialog {
   {
     return platform::GetDlgItemAs<T>(this, nId);
   }
-  int TemplateId() const { return m_nTemplateId; }
   // Runs OnInitDialog unless it has run; showing the dialog does this too.
   void EnsureInitDialog();
 
@@ -43,7 +42,6 @@ class CDialog : public QDialog {
   void showEvent(QShowEvent* pEvent) override;
 
  private:
-  int m_nTemplateId;
   bool m_bInitDone = false;
 };
 

@@ -222,28 +222,6 @@ void DDX_LBIndex(CDataExchange& dx, int nId, int& value)
     p->setCurrentRow(value >= 0 && value < p->count() ? value : -1);
 }
 
-void DDX_CBString(CDataExchange& dx, int nId, QString& value)
-{
-  if (dx.Failed())
-    return;
-  auto* p = qobject_cast<QComboBox*>(dx.PrepareCtrl(nId));
-  if (!p)
-    return;
-  if (dx.m_bSaveAndValidate) {
-    value = p->currentText();
-    return;
-  }
-  int n = -1;
-  for (int i = 0; i < p->count() && n < 0; ++i) {
-    if (p->itemText(i).startsWith(value, Qt::CaseInsensitive))
-      n = i;
-  }
-  if (n >= 0)
-    p->setCurrentIndex(n);
-  else if (p->isEditable())
-    p->setEditText(value);
-}
-
 void DDV_MinMaxLongLong(CDataExchange& dx, qint64 value, qint64 nMin, qint64 nMax)
 {
   if (dx.Failed() || !dx.m_bSaveAndValidate)
@@ -260,14 +238,6 @@ void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax)
 void DDV_MinMaxUInt(CDataExchange& dx, unsigned value, unsigned nMin, unsigned nMax)
 {
   DDV_MinMaxLongLong(dx, value, nMin, nMax);
-}
-
-void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax)
-{
-  if (dx.Failed() || !dx.m_bSaveAndValidate)
-    return;
-  if (!(value >= dMin && value <= dMax))
-    dx.Fail(DdxMessageNumberRange(dMin, dMax));
 }
 
 void DDV_MaxChars(CDataExchange& dx, const QString& value, int nChars)

@@ -61,15 +61,11 @@ void DDX_Radio(CDataExchange& dx, int nFirstId, int& value);
 // Combo box or list: selected index, -1 none.
 void DDX_CBIndex(CDataExchange& dx, int nId, int& value);
 void DDX_LBIndex(CDataExchange& dx, int nId, int& value);
-// Combo box: loading selects the first item starting with the text (an
-// editable combo shows the text itself); saving gives the current text.
-void DDX_CBString(CDataExchange& dx, int nId, QString& value);
 
 // Range and length checks on the member just exchanged; only when saving.
 void DDV_MinMaxInt(CDataExchange& dx, int value, int nMin, int nMax);
 void DDV_MinMaxUInt(CDataExchange& dx, unsigned value, unsigned nMin, unsigned nMax);
 void DDV_MinMaxLongLong(CDataExchange& dx, qint64 value, qint64 nMin, qint64 nMax);
-void DDV_MinMaxDouble(CDataExchange& dx, double value, double dMin, double dMax);
 void DDV_MaxChars(CDataExchange& dx, const QString& value, int nChars);
 
 }  // namespace platform

@@ -109,8 +109,6 @@ void CHyperLink::SetOpened(bool bOpened)
 
 void CHyperLink::FitToText()
 {
-  if (!m_bFitText)
-    return;
   const QSize text = QFontMetrics(m_fontUnderlined).size(Qt::TextSingleLine, this->text());
   const QRect rc = geometry();
   const QRect client = contentsRect();

@@ -27,7 +27,6 @@ class CHyperLink : public QLabel {
   void SetOpened(bool bOpened);
   bool IsOpened() const { return m_bOpened; }
   bool IsHot() const { return m_bHot; }
-  void SetFitText(bool bFit) { m_bFitText = bFit; }
   // Resizes to the text, keeping the edge or centre the alignment names.
   void FitToText();
 
@@ -63,7 +62,6 @@ class CHyperLink : public QLabel {
   bool m_bHot = false;
   bool m_bOpened = false;
   int m_nUnderlineMode = -1;
-  bool m_bFitText = true;
   QString m_strTarget;
   QFont m_fontUnderlined;
   QFont m_fontPlain;

@@ -79,7 +79,7 @@ QWidget* PageControl(QWidget* pPage, QWidget* w)
 // ---------------------------------------------------------------------------
 
 CPropertyPage::CPropertyPage(const DlgTemplate& tmpl, QWidget* pParent)
-    : QWidget(pParent), m_nTemplateId(tmpl.nId)
+    : QWidget(pParent)
 {
   BuildDialog(this, tmpl);
   // Qt completes typed text from the list, ignoring case: "HH" would become

@@ -32,7 +32,6 @@ class CPropertyPage : public QWidget {
 
   bool IsModified() const { return m_bModified; }
   void SetModified(bool bModified = true);
-  int TemplateId() const { return m_nTemplateId; }
   // The control whose check failed in the last UpdateData, or 0.
   int FailedControl() const { return m_nFailedControl; }
 
@@ -60,7 +59,6 @@ class CPropertyPage : public QWidget {
  private:
   void WatchControls();
 
-  int m_nTemplateId;
   bool m_bInitDone = false;
   bool m_bModified = false;
   int m_nFailedControl = 0;

@@ -95,7 +95,6 @@ class CArchive {
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
 
-  bool IsLoading() const { return m_mode == load; }
   bool IsStoring() const { return m_mode == store; }
 
   // Storing: hand the collected bytes to the device or array. Throws
@@ -106,7 +105,6 @@ class CArchive {
 
   // Loading: bytes not yet read; the position in the input.
   std::int64_t BytesLeft() const { return m_data.size() - m_pos; }
-  std::int64_t Position() const { return m_pos; }
   // Throws badLength unless at least n bytes are left.
   void CheckAvailable(std::uint64_t n) const;
 

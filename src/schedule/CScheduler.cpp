@@ -175,7 +175,6 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
       m_services.window.ActivateFrame();
       outcome = m_services.notice.Show(answer);
     }
-    m_lastNotice = answer;
 
     if (bRaise)
       m_services.window.ApplyOnTop(false);

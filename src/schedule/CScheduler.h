@@ -175,9 +175,6 @@ class CScheduler {
   // Hours (not limited to 24), minutes and seconds: "25:01.01".
   static QString FormatRunTime(std::int64_t nSeconds);
 
-  // The notice values of the most recent firing (for the caller's tests and
-  // the Test command's view of what was shown).
-  const CNoticeValues& LastNotice() const { return m_lastNotice; }
   // Names an action in a failure's text: "E-mail", "Web post", ...
   static QString ActionName(std::uint32_t nAction);
 
@@ -194,7 +191,6 @@ class CScheduler {
   CRingloxDoc& m_doc;
   CSchedulerServices m_services;
   CHeartbeatState m_state;
-  CNoticeValues m_lastNotice;
   bool m_bInCheckDue = false;
   // Every check, nested ones too, so a long notice is no jump.
   CTime m_timeLastBeat;

@@ -27,6 +27,7 @@
 #include "clockhook/CClockWnd.h"
 #include "clockhook/ClockHook.h"
 #include "clockhook/ClockMessages.h"
+#include "dialogs/CAboutDlg.h"
 #include "editing/CAlarmDlg.h"
 #include "model/CAlarmRegValues.h"
 #include "model/WindowLayout.h"
@@ -54,11 +55,6 @@ class CTrayIconLink : public ITrayIcon {
 };
 
 namespace {
-CMainFrame::AboutHook& About()
-{
-  static CMainFrame::AboutHook hook;
-  return hook;
-}
 
 bool IsCheckable(unsigned nId)
 {
@@ -344,14 +340,11 @@ bool CMainFrame::OnCommand(unsigned nId)
         platform::RequestStop();
       }
       return true;
-    case ID_APP_ABOUT:
-      if (About())
-        About()(this);
-      else
-        platform::MessageBox(this, LoadString(AFX_IDS_APP_TITLE),
-                             QCoreApplication::translate("CMainFrame", "About Ringlox Pro"),
-                             platform::MB_OK | platform::MB_ICONINFORMATION);
+    case ID_APP_ABOUT: {
+      CAboutDlg dlg(this);
+      dlg.DoModal();
       return true;
+    }
     case ID_HELP_FINDER:
     case ID_HELP:
     case ID_CONTEXT_HELP:
@@ -406,11 +399,6 @@ void CMainFrame::OpenHelp()
                          QString(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
   else
     platform::OpenWithDesktopOrSay(this, QUrl::fromLocalFile(strPath));
-}
-
-void CMainFrame::SetAboutHook(AboutHook hook)
-{
-  About() = std::move(hook);
 }
 
 bool CMainFrame::ConfirmExit()

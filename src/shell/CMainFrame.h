@@ -25,7 +25,6 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   explicit CMainFrame(CRingloxDoc* pDoc, QWidget* pParent = nullptr);
   ~CMainFrame() override;
 
-  CRingloxDoc* GetActiveDocument() const { return m_pDoc; }
   CRingloxView* GetActiveView() const { return m_pView; }
   CSystemTray& Tray() { return m_tray; }
   CPanelIcon& PanelIcon() { return *m_pPanelIcon; }
@@ -67,11 +66,6 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   QAction* MenuAction(unsigned nId) const { return m_menuActions.value(nId); }
   // The command at toolbar button nIndex (separators count), 0 if none.
   unsigned ToolbarCommand(int nIndex) const;
-
-  // The about box comes with a later part of the program; until it is hooked
-  // in, About shows the program's name in a message box.
-  using AboutHook = std::function<void(QWidget* pParent)>;
-  static void SetAboutHook(AboutHook hook);
 
   int m_nShowCmd = 1;  // how the window comes back when reopened: 1 or 3
   int m_nSplit = 1;

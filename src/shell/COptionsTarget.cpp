@@ -1,6 +1,5 @@
 #include "shell/COptionsTarget.h"
 
-#include "dialogs/CAboutDlg.h"
 #include "dialogs/COptionsPropSheet.h"
 #include "desktop/MessageBox.h"
 #include "schedule/CRingloxDoc.h"
@@ -63,9 +62,5 @@ void InstallOptionsDialogs()
   CRingloxView::SetOptionsHook([](CRingloxView& view, int nPage) {
     COptionsTarget target(view, qobject_cast<CMainFrame*>(view.window()));
     return ShowOptions(target, &view, nPage) == platform::IDOK;
-  });
-  CMainFrame::SetAboutHook([](QWidget* pParent) {
-    CAboutDlg dlg(pParent);
-    dlg.DoModal();
   });
 }

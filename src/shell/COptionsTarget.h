@@ -26,7 +26,7 @@ class COptionsTarget : public IOptionsTarget {
   CMainFrame* m_pFrame;
 };
 
-// Hooks the options sheet into the view's Options command and the about box
-// into the frame's About command. Called once at start-up, before the frame
-// takes commands.
+// Hooks the options sheet into the view's Options command: the sheet's target
+// reaches the frame's tray and clock, which the view cannot. Called once at
+// start-up, before the frame takes commands.
 void InstallOptionsDialogs();

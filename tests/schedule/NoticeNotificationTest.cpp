@@ -203,6 +203,8 @@ TEST(NoticeWithDunst, RingingAlarmShowsOneNotificationWithTheNoticesTexts)
   CAlarmInfo a(QStringLiteral("Tea <hot> & milk"), TYPE_ALARM);
   a.m_timeAlarm = CTime(kNow - 10);
   a.m_actions.m_dwFlags = ACTION_POPUP;
+  // What the notice shows as its time, made before the ringing moves the item.
+  const QString strTimeDate = a.GetTimeDateText();
   doc.AddAlarm(a);
 
   int nShownWhileOpen = -1;
@@ -234,7 +236,7 @@ TEST(NoticeWithDunst, RingingAlarmShowsOneNotificationWithTheNoticesTexts)
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]["summary"].toString(), "Ringlox Pro");
   EXPECT_EQ(history[0]["body"].toString(),
-            view.Firing().Scheduler().LastNotice().m_strTimeDate + "\nTea &lt;hot&gt; &amp; milk");
+            strTimeDate + "\nTea &lt;hot&gt; &amp; milk");
 }
 
 TEST(NoticeSpanText, UnitsAndNumber)

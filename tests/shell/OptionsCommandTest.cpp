@@ -58,7 +58,6 @@ class OptionsCommandTest : public ::testing::Test {
     SetModalHook({});
     m_pFrame.reset();
     CRingloxView::SetOptionsHook({});
-    CMainFrame::SetAboutHook({});
     SetLocalePictures(std::nullopt);
     testenv::ResetNow();
   }
