@@ -33,7 +33,6 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
-#include "shell/COptionsTarget.h"
 
 namespace {
 const QString kActivationMessage = QStringLiteral("Ringlox Application Registered String");
@@ -378,7 +377,6 @@ bool CRingloxApp::InitInstance(const QStringList& args)
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("ringlox"));
   SetAppServices(this);
-  InstallOptionsDialogs();
   m_pDoc = std::make_unique<CRingloxDoc>();
   m_pMainFrame = new CMainFrame(m_pDoc.get());
   m_pDoc->OnNewDocument();

@@ -1,4 +1,4 @@
-#include "shell/COptionsTarget.h"
+#include "schedule/COptionsTarget.h"
 
 #include "dialogs/COptionsPropSheet.h"
 #include "desktop/MessageBox.h"
@@ -6,7 +6,7 @@
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CalendarSync.h"
-#include "shell/CMainFrame.h"
+#include "schedule/IViewFrame.h"
 
 platform::CBusyCounter& COptionsTarget::Busy()
 {
@@ -40,27 +40,17 @@ void COptionsTarget::RefillList()
 
 void COptionsTarget::SetDefaultTrayItem(bool bCalendar)
 {
-  if (!m_pFrame)
-    return;
-  m_pFrame->m_bCalendarDefault = bCalendar;
-  m_pFrame->SetDefaultTrayItem(bCalendar);
+  if (m_pFrame)
+    m_pFrame->SetDefaultTrayItem(bCalendar);
 }
 
 void COptionsTarget::RefreshClock()
 {
   if (m_pFrame)
-    m_pFrame->Tray().RefreshClock();
+    m_pFrame->RefreshClock();
 }
 
 void COptionsTarget::UpdateAllViews()
 {
   m_view.OnDocumentChanged();
-}
-
-void InstallOptionsDialogs()
-{
-  CRingloxView::SetOptionsHook([](CRingloxView& view, int nPage) {
-    COptionsTarget target(view, qobject_cast<CMainFrame*>(view.window()));
-    return ShowOptions(target, &view, nPage) == platform::IDOK;
-  });
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "dialogs/IOptionsTarget.h"
 
-class CMainFrame;
 class CRingloxView;
+class IViewFrame;
 
 // The options sheet's way to the list view, its document and the frame's
 // tray and clock.
@@ -10,7 +10,7 @@ class COptionsTarget : public IOptionsTarget {
  public:
   // pFrame may be null (a view outside the main window): then the tray and
   // clock steps do nothing.
-  COptionsTarget(CRingloxView& view, CMainFrame* pFrame) : m_view(view), m_pFrame(pFrame) {}
+  COptionsTarget(CRingloxView& view, IViewFrame* pFrame) : m_view(view), m_pFrame(pFrame) {}
 
   platform::CBusyCounter& Busy() override;
   void SetStayOnTop(bool bStayOnTop) override;
@@ -23,10 +23,5 @@ class COptionsTarget : public IOptionsTarget {
 
  private:
   CRingloxView& m_view;
-  CMainFrame* m_pFrame;
+  IViewFrame* m_pFrame;
 };
-
-// Hooks the options sheet into the view's Options command: the sheet's target
-// reaches the frame's tray and clock, which the view cannot. Called once at
-// start-up, before the frame takes commands.
-void InstallOptionsDialogs();

@@ -103,11 +103,7 @@ class CRingloxView : public QTreeView, public IAlarmListView {
   // The check mark the view last gave a command's menu item.
   bool IsCommandChecked(unsigned nId) const { return m_checks.value(nId, false); }
 
-  // The options sheet (a later addition of the program) is run through this
-  // hook: it gets the view and the first page and returns whether it was
-  // accepted. Without a hook Options does nothing.
-  using OptionsHook = std::function<bool(CRingloxView& view, int nPage)>;
-  static void SetOptionsHook(OptionsHook hook);
+  // Runs the options sheet on the given page.
   void ShowOptions(int nPage);
 
   // Printing: every item of the document in list order, filters aside.

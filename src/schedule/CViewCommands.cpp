@@ -20,6 +20,7 @@
 #include "clocksync/CClockSync.h"
 #include "dialogs/CDlgFind.h"
 #include "dialogs/CDlgNote.h"
+#include "dialogs/COptionsPropSheet.h"
 #include "editing/AlarmDialogMapping.h"
 #include "editing/CCalendarWnd.h"
 #include "editing/CCountDownDlg.h"
@@ -30,6 +31,7 @@
 #include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/CRingloxDoc.h"
+#include "schedule/COptionsTarget.h"
 #include "schedule/CRingloxView.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
@@ -43,12 +45,6 @@ const QString kSettings = QStringLiteral("Settings");
 QString DeleteCaption()
 {
   return QCoreApplication::translate("CViewCommands", "Delete Alarm");
-}
-
-CRingloxView::OptionsHook& Options()
-{
-  static CRingloxView::OptionsHook hook;
-  return hook;
 }
 
 // Dialog values that cannot be placed in time (a date before 1900) leave the
@@ -68,11 +64,6 @@ bool TryTime(F f)
   }
 }
 }  // namespace
-
-void CRingloxView::SetOptionsHook(OptionsHook hook)
-{
-  Options() = std::move(hook);
-}
 
 // When a list command may run.
 enum class CRingloxView::CommandRule {
@@ -511,8 +502,8 @@ void CRingloxView::ShowOptions(int nPage)
 {
   // The due check stays off while the sheet is open; the next tick runs it.
   const platform::CBusyScope busy(State().m_busy);
-  if (Options())
-    Options()(*this, nPage);
+  COptionsTarget target(*this, m_pFrame);
+  ::ShowOptions(target, this, nPage);
   OnDocumentChanged();
 }
 

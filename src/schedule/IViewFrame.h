@@ -16,4 +16,9 @@ class IViewFrame {
   virtual void UpdateCommandUI() = 0;
   // The status bar's calendar pane: how the last calendar sync went.
   virtual void ShowCalendarStatus(const QString& strText) { (void)strText; }
+  // What the options sheet changes in the frame: the panel icon (the
+  // TrayIcon setting), what double-clicking the clock opens, the clock's look.
+  virtual void ShowPanelIcon(bool bShow) { (void)bShow; }
+  virtual void SetDefaultTrayItem(bool bCalendar) { (void)bCalendar; }
+  virtual void RefreshClock() {}
 };

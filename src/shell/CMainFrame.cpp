@@ -415,7 +415,13 @@ bool CMainFrame::ConfirmExit()
 
 void CMainFrame::SetDefaultTrayItem(bool bCalendar)
 {
+  m_bCalendarDefault = bCalendar;
   m_tray.SetDefaultItem(bCalendar ? ID_CALENDAR : ID_OPEN, false);
+}
+
+void CMainFrame::RefreshClock()
+{
+  m_tray.RefreshClock();
 }
 
 void CMainFrame::ShowPanelIcon(bool bShow)

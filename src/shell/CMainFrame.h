@@ -41,11 +41,11 @@ class CMainFrame : public QMainWindow, public IViewFrame {
   void SetTimerButton(unsigned nCommandId, int nImage) override;
   void UpdateCommandUI() override;
   void ShowCalendarStatus(const QString& strText) override;
-
   // Double-clicking the clock opens the calendar or the main window.
-  void SetDefaultTrayItem(bool bCalendar);
+  void SetDefaultTrayItem(bool bCalendar) override;
   // The panel icon on or off (the TrayIcon setting).
-  void ShowPanelIcon(bool bShow);
+  void ShowPanelIcon(bool bShow) override;
+  void RefreshClock() override;
   // The panel icon or the clock window is there to bring the window back;
   // without either, minimising and closing leave it in the taskbar.
   bool HasWayBack() const;

@@ -33,6 +33,7 @@
 #include "DialogFindNote.h"
 #include "DialogNewAlarm.h"
 #include "Menus.h"
+#include "dialogs/COptionsPropSheet.h"
 #include "TestEnv.h"
 #include "model/AppServices.h"
 #include "model/CAlarmInfo.h"
@@ -91,7 +92,6 @@ class ViewCommands : public ::testing::Test {
   ~ViewCommands() override
   {
     platform::SetModalHook({});
-    CRingloxView::SetOptionsHook({});
     SetTaskbarLaunchHook({});
     testenv::ResetNow();
   }
@@ -718,11 +718,15 @@ TEST_F(ViewCommands, ModifyOfACompleteAlarmMakesItActiveAgain)
 TEST_F(ViewCommands, SyncClockWithoutAServerAsksAgainAfterTheOptions)
 {
   int nOptions = 0;
-  CRingloxView::SetOptionsHook([&](CRingloxView& view, int nPage) {
-    EXPECT_TRUE(view.IsBusy());
-    EXPECT_EQ(nPage, 0);
+  platform::SetModalHook([&](QDialog& dlg) {
+    auto* pSheet = dynamic_cast<COptionsPropSheet*>(&dlg);
+    EXPECT_NE(pSheet, nullptr);
+    if (pSheet) {
+      EXPECT_EQ(pSheet->GetActiveIndex(), 0);
+    }
+    EXPECT_TRUE(pView->IsBusy());
     ++nOptions;
-    return true;
+    return int(QDialog::Rejected);
   });
   platform::WriteProfileString("Settings", "TimeServer", "");
   boxes.Answer(platform::IDYES);

@@ -26,7 +26,6 @@
 #include "schedule/CRingloxDoc.h"
 #include "schedule/CRingloxView.h"
 #include "shell/CMainFrame.h"
-#include "shell/COptionsTarget.h"
 
 using namespace platform;
 
@@ -49,7 +48,6 @@ class OptionsCommandTest : public ::testing::Test {
     pictures.strTimeSep = QStringLiteral(":");
     SetLocalePictures(pictures);
     testenv::SetNow(kMonday1705);
-    InstallOptionsDialogs();
     m_pFrame = std::make_unique<CMainFrame>(&m_doc);
   }
   void TearDown() override
@@ -57,7 +55,6 @@ class OptionsCommandTest : public ::testing::Test {
     clockhook::HookEnd();
     SetModalHook({});
     m_pFrame.reset();
-    CRingloxView::SetOptionsHook({});
     SetLocalePictures(std::nullopt);
     testenv::ResetNow();
   }
