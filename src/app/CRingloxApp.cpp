@@ -589,9 +589,10 @@ QString CRingloxApp::ChooseFile(int nType)
   platform::OpenFileRequest request;
   request.strTitle = QCoreApplication::translate("CRingloxApp", "Choose File");
   request.strDefaultExt = QStringLiteral("*.*");
-  request.strFilter = QCoreApplication::translate("CRingloxApp", nType == FILE_MEDIA     ? kMediaFilter
-                                                                 : nType == FILE_PROGRAM ? kProgramFilter
-                                                                                         : kAnyFilter);
+  const char* pszFilter = nType == FILE_MEDIA     ? kMediaFilter
+                          : nType == FILE_PROGRAM ? kProgramFilter
+                                                  : kAnyFilter;
+  request.strFilter = QCoreApplication::translate("CRingloxApp", pszFilter);
   request.bMustExist = true;
   if (nType == FILE_PROGRAM)
     request.nExecutableFilter = 0;

@@ -8,7 +8,7 @@ class CBusyCounter;
 // What applying the options needs from the windows above this layer: the
 // list view (busy mark, stay-on-top flag, refill), its document (settings
 // copies and the alarm file) and the main frame's tray (default double-click
-// item, clock refresh). The shell's COptionsTarget implements it over the
+// item, clock refresh). The list view's COptionsTarget implements it over the
 // view, its document and the frame, and passes itself to ShowOptions.
 class IOptionsTarget {
  public:

@@ -1,8 +1,6 @@
 #include "schedule/CRingloxDoc.h"
 
 #include <QCoreApplication>
-
-#include "schedule/Logging.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +12,7 @@
 #include "platform/DurableFile.h"
 #include "desktop/MessageBox.h"
 #include "platform/Profile.h"
+#include "schedule/Logging.h"
 
 CRingloxDoc::CRingloxDoc()
     : m_nViewRange(platform::GetProfileInt(QStringLiteral("Settings"), QStringLiteral("ViewRange"),

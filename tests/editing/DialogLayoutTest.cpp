@@ -154,8 +154,9 @@ class DialogLayoutTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override
   {
-    if (QLatin1String(GetParam()) != QLatin1String("en"))
+    if (QLatin1String(GetParam()) != QLatin1String("en")) {
       ASSERT_TRUE(InstallTranslations(QLocale(QString::fromLatin1(GetParam()))));
+    }
   }
   void TearDown() override { InstallTranslations(QLocale::c()); }
 };

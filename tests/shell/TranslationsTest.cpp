@@ -52,7 +52,6 @@
 #include "schedule/CRingloxView.h"
 #include "schedule/MenuBuilder.h"
 #include "shell/CMainFrame.h"
-#include "shell/COptionsTarget.h"
 
 using namespace platform;
 
@@ -201,16 +200,18 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedWithItsPlaceholdersAndAc
       EXPECT_EQ(Mnemonic(m.strSource).isNull(), Mnemonic(m.strTranslation).isNull())
           << strWhere << " -> '" << m.strTranslation.toStdString() << "' (accelerator)";
       // The shortcut label and the prompt/tip split are read by the program.
-      if (m.strContext == QLatin1String("Menus"))
+      if (m.strContext == QLatin1String("Menus")) {
         EXPECT_EQ(m.strTranslation.section('\t', 1), m.strSource.section('\t', 1)) << strWhere;
+      }
       // A file filter keeps its patterns, in their order.
       if (m.strSource.endsWith(QLatin1String("||"))) {
         const QStringList src = m.strSource.split('|'), tr = m.strTranslation.split('|');
         ASSERT_EQ(tr.size(), src.size()) << strWhere;
         for (int i = 1; i < src.size(); i += 2) EXPECT_EQ(tr[i], src[i]) << strWhere;
       }
-      if (m.strContext == QLatin1String("Commands"))
+      if (m.strContext == QLatin1String("Commands")) {
         EXPECT_EQ(m.strTranslation.count('\n'), 1) << strWhere;
+      }
     }
   }
 }
@@ -300,7 +301,6 @@ TEST(Mnemonics, EachOptionsPageWithTheSheetButtonsGivesEachLetterOnce)
   pictures.strTime = QStringLiteral("h:mm:ss tt");
   pictures.strTimeSep = QStringLiteral(":");
   SetLocalePictures(pictures);
-  InstallOptionsDialogs();
   CRingloxDoc doc;
   auto pFrame = std::make_unique<CMainFrame>(&doc);
   for (const char* pszLang : kLanguages) {
@@ -336,7 +336,6 @@ TEST(Mnemonics, EachOptionsPageWithTheSheetButtonsGivesEachLetterOnce)
   SetModalHook({});
   pFrame.reset();
   clockhook::HookEnd();
-  CRingloxView::SetOptionsHook({});
   SetLocalePictures(std::nullopt);
 }
 
@@ -410,7 +409,6 @@ TEST(Languages, MainMenuNewAlarmNoticeAndOptionsSpeakTheLocalesLanguage)
   pictures.strTime = QStringLiteral("h:mm:ss tt");
   pictures.strTimeSep = QStringLiteral(":");
   SetLocalePictures(pictures);
-  InstallOptionsDialogs();
   CRingloxDoc doc;
   auto pFrame = std::make_unique<CMainFrame>(&doc);
 
@@ -492,7 +490,6 @@ TEST(Languages, MainMenuNewAlarmNoticeAndOptionsSpeakTheLocalesLanguage)
   SetModalHook({});
   pFrame.reset();
   clockhook::HookEnd();
-  CRingloxView::SetOptionsHook({});
   SetLocalePictures(std::nullopt);
 }
 
