@@ -505,10 +505,6 @@ kein Programm zugeordnet.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <source>About Ringlox Pro</source>
-        <translation>Über Ringlox Pro</translation>
-    </message>
-    <message>
         <source>Unable to open the help page.</source>
         <translation>Die Hilfeseite lässt sich nicht öffnen.</translation>
     </message>

@@ -505,10 +505,6 @@ with the given filename extension.</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <source>About Ringlox Pro</source>
-        <translation>À propos de Ringlox Pro</translation>
-    </message>
-    <message>
         <source>Unable to open the help page.</source>
         <translation>Impossible d&apos;ouvrir la page d&apos;aide.</translation>
     </message>

@@ -5,8 +5,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include "TestEnv.h"
 #include "desktop/FileChooser.h"
 
 using namespace platform;
@@ -51,11 +51,7 @@ TEST(FileChooser, AllFilesListsNamesWithoutADot)
   ASSERT_NE(pModel, nullptr);
   QObject::connect(pModel, &QFileSystemModel::directoryLoaded, [&] { bLoaded = true; });
   dlg.setDirectory(dir.path());
-  for (int i = 0; i < 500 && !bLoaded; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-  ASSERT_TRUE(bLoaded);
+  ASSERT_EVENTUALLY(bLoaded);
   QCoreApplication::processEvents();
   EXPECT_TRUE(pModel->index(dir.filePath("song.mp3")).isValid());
   EXPECT_TRUE(pModel->index(dir.filePath("prog")).isValid());
