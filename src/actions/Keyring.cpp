@@ -1,4 +1,5 @@
 #include "actions/Keyring.h"
+#include "actions/Logging.h"
 
 #include <qt6keychain/keychain.h>
 #include <QCoreApplication>
@@ -61,10 +62,12 @@ Outcome OutcomeOf(QKeychain::Job* j)
     case QKeychain::NotImplemented:
       outcome.result = KeyringResult::NoKeyring;
       outcome.strError = j->errorString();
+      qCWarning(lcActions).noquote() << "no keyring:" << outcome.strError;
       break;
     default:
       outcome.result = KeyringResult::Failed;
       outcome.strError = j->errorString();
+      qCWarning(lcActions).noquote() << "keyring job failed:" << outcome.strError;
       break;
   }
   return outcome;

@@ -1,4 +1,5 @@
 #include "calendar/CalDavClient.h"
+#include "calendar/Logging.h"
 
 #include <libical/ical.h>
 #include <QCoreApplication>
@@ -306,6 +307,7 @@ void CCalDavClient::Fail(const QString& strError)
     return;
   m_out.bOk = false;
   m_out.strError = strError;
+  qCWarning(lcCalendar).noquote() << "calendar sync failed:" << strError;
   Finish();
 }
 

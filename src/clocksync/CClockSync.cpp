@@ -1,4 +1,5 @@
 #include "clocksync/CClockSync.h"
+#include "clocksync/Logging.h"
 
 #include <QCoreApplication>
 #include <ctime>
@@ -68,6 +69,8 @@ CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
   platform::CBlockingSocket sock;
   sock.SetTimeout(m_nTimeoutMs);
   if (!sock.Create() || !sock.ConnectTo(strHost, m_nPort)) {
+    qCWarning(lcClockSync).noquote() << "cannot reach the time server" << strHost << "port"
+                                     << m_nPort << "-" << qt_error_string(sock.GetLastError());
     reply.strError =
         QCoreApplication::translate("CClockSync", "Unable to Connect to %1").arg(strHost);
     return reply;
@@ -88,6 +91,9 @@ CClockSync::Reply CClockSync::FetchTime(const QString& strHost) const
   reply.received = std::chrono::steady_clock::now();
   sock.Close();
   if (nGot < 4) {
+    qCWarning(lcClockSync).noquote()
+        << "the time server" << strHost << "sent" << nGot << "of 4 bytes -"
+        << (sock.GetLastError() ? qt_error_string(sock.GetLastError()) : QStringLiteral("closed"));
     reply.strError =
         QCoreApplication::translate("CClockSync", "No time received from %1").arg(strHost);
     return reply;

@@ -284,10 +284,14 @@ TEST_F(CalDavSyncTest, RefusedLoginIsAFailureThatKeepsEverything)
 {
   Add(m_list, Item(TYPE_ALARM, "Dentist", 3));
   m_account.strPassword = "wrong";
+  testenv::LogCapture log;
   const Outcome o = Sync();
   EXPECT_FALSE(o.result.bOk);
   EXPECT_TRUE(o.result.strError.contains("refused the user name or password"))
       << o.result.strError.toStdString();
+  EXPECT_TRUE(log.Text().contains("ringlox.calendar: calendar sync failed:") &&
+              log.Text().contains("refused the user name or password"))
+      << log.Text().toStdString();
   EXPECT_TRUE(m_list.front()->m_strHref.isEmpty());
   EXPECT_EQ(m_list.size(), 1u);
 }

@@ -193,8 +193,13 @@ TEST_F(ClockSync, FailingZoneQueryStopsBeforeAnyConnection)
 TEST_F(ClockSync, NoServerMeansUnableToConnect)
 {
   CClockSync sync(netpeers::ClosedPort(), kShortWaitMs);
+  testenv::LogCapture log;
   EXPECT_FALSE(sync.SyncClock(QStringLiteral("127.0.0.1")));
   EXPECT_EQ(OnlyMessage(), QStringLiteral("Unable to Connect to 127.0.0.1"));
+  // The message has no room for why; the log has.
+  EXPECT_TRUE(log.Text().contains("ringlox.clocksync: cannot reach the time server 127.0.0.1") &&
+              log.Text().contains(qt_error_string(ECONNREFUSED)))
+      << log.Text().toStdString();
   EXPECT_TRUE(m_set.empty());
 }
 
@@ -205,9 +210,13 @@ TEST_F(ClockSync, ShortOrMissingReplyLeavesTheClockAlone)
       {ScriptedServer::CloseNow()},
       {},  // accepts and stays silent until the client gives up
   };
-  for (const auto& script : scripts) {
+  const char* const logged[] = {"sent 2 of 4 bytes", "sent 0 of 4 bytes", "sent 0 of 4 bytes"};
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    const auto& script = scripts[i];
     const size_t nBefore = m_boxes.Calls().size();
+    testenv::LogCapture log;
     EXPECT_FALSE(SyncWith(script));
+    EXPECT_TRUE(log.Text().contains(logged[i])) << log.Text().toStdString();
     ASSERT_EQ(m_boxes.Calls().size(), nBefore + 1);
     EXPECT_EQ(m_boxes.Calls().back().strText, QStringLiteral("No time received from 127.0.0.1"));
     EXPECT_TRUE(m_set.empty());

@@ -1,0 +1,3 @@
+#include "actions/Logging.h"
+
+Q_LOGGING_CATEGORY(lcActions, "ringlox.actions")

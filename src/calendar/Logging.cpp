@@ -1,0 +1,3 @@
+#include "calendar/Logging.h"
+
+Q_LOGGING_CATEGORY(lcCalendar, "ringlox.calendar")

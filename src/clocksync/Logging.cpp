@@ -1,0 +1,3 @@
+#include "clocksync/Logging.h"
+
+Q_LOGGING_CATEGORY(lcClockSync, "ringlox.clocksync")
