@@ -1435,10 +1435,6 @@ Statusleiste ein/aus</translation>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
-        <source>Please enter a number between %1 and %2.</source>
-        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
-    </message>
-    <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>

@@ -1435,10 +1435,6 @@ Barre d&apos;état</translation>
         <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
     <message>
-        <source>Please enter a number between %1 and %2.</source>
-        <translation>Veuillez saisir un nombre compris entre %1 et %2.</translation>
-    </message>
-    <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Veuillez ne pas saisir plus de %1 caractères.</translation>
     </message>

@@ -34,11 +34,6 @@ QString DdxMessageIntRange(qint64 nMin, qint64 nMax)
       .arg(nMin)
       .arg(nMax);
 }
-QString DdxMessageNumberRange(double dMin, double dMax)
-{
-  return QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
-      .arg(QString::number(dMin, 'g', 15), QString::number(dMax, 'g', 15));
-}
 QString DdxMessageMaxChars(int nMax)
 {
   return QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")

@@ -42,7 +42,6 @@ QString DdxMessageInteger();                              // "Please enter an in
 QString DdxMessagePositiveInteger();                      // "Please enter a positive integer."
 QString DdxMessageNumber();                               // "Please enter a number."
 QString DdxMessageIntRange(qint64 nMin, qint64 nMax);     // "...integer between %1 and %2."
-QString DdxMessageNumberRange(double dMin, double dMax);  // "...number between %1 and %2."
 QString DdxMessageMaxChars(int nMax);                     // "...no more than %1 characters."
 
 // Texts of edits, statics, buttons and editable combos.
