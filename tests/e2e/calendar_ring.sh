@@ -37,32 +37,7 @@ APP_PID=$!
 main=$(wait_stable_window '^Ringlox Pro$' 20) || fail "the main window did not come up"
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "the main window is on top"
 
-stack() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-before=$(stack)
-calendar=
-for _ in 1 2 3; do
-  activate "$main"
-  xdotool key --clearmodifiers alt+v
-  sleep 0.5
-  xdotool key c
-  for _ in $(seq 25); do
-    for id in $(stack); do
-      case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
-    done
-    [ -n "$calendar" ] && break
-    sleep 0.2
-  done
-  [ -n "$calendar" ] && break
-  xdotool key Escape
-done
-[ -n "$calendar" ] || fail "the calendar did not open"
-main_window() { # the visible window of that name that is not the calendar
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Ringlox Pro$'); do
-    [ $((id)) -ne $((calendar)) ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+open_calendar "$main" || fail "the calendar did not open (stack: $(stack))"
 # Whether the calendar is above the main window in the window manager's stack.
 calendar_above() {
   local m ids i at_main=-1 at_calendar=-1

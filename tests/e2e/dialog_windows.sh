@@ -69,32 +69,7 @@ main=$(wait_window '^Ringlox Pro$' 20) || fail "the second start did not bring t
 # The calendar stays above the main window when the main window's stay-on-top
 # changes, as a ringing alarm changes it: the window manager maps the main
 # window anew above everything of its layer.
-stack() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
-before=$(stack)
-calendar=
-for attempt in 1 2 3; do
-  activate "$main"
-  xdotool key --clearmodifiers alt+v
-  sleep 0.5
-  xdotool key c
-  for _ in $(seq 25); do
-    for id in $(stack); do
-      case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
-    done
-    [ -n "$calendar" ] && break
-    sleep 0.2
-  done
-  [ -n "$calendar" ] && break
-  xdotool key Escape
-done
-[ -n "$calendar" ] || fail "the calendar did not open (before: $before, now: $(stack))"
-main_window() { # the main window: the visible one of that name that is not the calendar
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Ringlox Pro$'); do
-    [ $((id)) -ne $((calendar)) ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+open_calendar "$main" || fail "the calendar did not open (stack: $(stack))"
 for turn in off on; do
   main=$(main_window) || fail "the main window is gone"
   activate "$main"

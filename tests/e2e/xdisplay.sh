@@ -75,4 +75,40 @@ e2e_cleanup() {
   wait 2>/dev/null
   rm -rf "$WORK"
 }
+# The window manager's stack, lowest first.
+stack() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+
+# Opens the standalone calendar from the main window $1 (View > Calendar) and
+# sets calendar to the window that appeared; a menu key that came too early
+# is tried again.
+open_calendar() {
+  local before id _ attempt
+  before=$(stack)
+  calendar=
+  for attempt in 1 2 3; do
+    activate "$1"
+    xdotool key --clearmodifiers alt+v
+    sleep 0.5
+    xdotool key c
+    for _ in $(seq 25); do
+      for id in $(stack); do
+        case " $before " in *" $id "*) ;; *) calendar=$id ;; esac
+      done
+      [ -n "$calendar" ] && return 0
+      sleep 0.2
+    done
+    xdotool key Escape
+  done
+  return 1
+}
+
+# The main window: the visible one of that name that is not the calendar.
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Ringlox Pro$'); do
+    [ $((id)) -ne $((calendar)) ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 log() { echo "[$(date +%T)] $*"; }
