@@ -32,6 +32,7 @@ QString CRingloxDoc::DefaultPathName()
 
 void CRingloxDoc::UpdateAllViews()
 {
+  NoteChanged();
   if (m_pView != nullptr)
     m_pView->OnDocumentChanged();
 }
@@ -43,6 +44,7 @@ CAlarmInfo* CRingloxDoc::AddAlarm(const CAlarmInfo& item)
   auto it = m_listAlarms.begin();
   while (it != m_listAlarms.end() && (*it)->m_timeAlarm < p->m_timeAlarm) ++it;
   m_listAlarms.insert(it, std::move(pNew));
+  NoteChanged();
   ++m_nChangeCount;
   UpdateAllViews();
   SaveAlarms();
@@ -61,6 +63,7 @@ void CRingloxDoc::RemoveAlarm(CAlarmInfo* pItem)
   NoteCalDavDeletion(m_calDav, *pItem);
   std::unique_ptr<CAlarmInfo> pOwned = std::move(*it);
   m_listAlarms.erase(it);
+  NoteChanged();
   if (m_pView != nullptr)
     m_pView->DeleteRow(pItem);
   pOwned.reset();
@@ -132,7 +135,7 @@ void CatchUp(CAlarmInfo& a, CTime now)
 
 }  // namespace
 
-CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now)
+CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarmInfo*>* pRunning)
 {
   CAlarmInfo* pBest = nullptr;
   const std::size_t n = m_listAlarms.size();
@@ -141,6 +144,8 @@ CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now)
       __builtin_prefetch(m_listAlarms[i + kScanAhead].get(), 1);
     CAlarmInfo* p = m_listAlarms[i].get();
     p->UpdateTimer(now);
+    if (pRunning != nullptr && p->IsTimerRunning())
+      pRunning->push_back(p);
     if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
       pBest = p;
   }
@@ -189,6 +194,7 @@ void CRingloxDoc::SkipPastDue()
 
 void CRingloxDoc::SkipPastDue(CTime now)
 {
+  NoteChanged();
   bool bChanged = false;
   for (const auto& p : m_listAlarms) {
     if (!CanRing(*p) || !p->IsDue(now))
@@ -207,6 +213,8 @@ void CRingloxDoc::SkipPastDue(CTime now)
 
 bool CRingloxDoc::SaveAlarms()
 {
+  // Whatever is saved has changed, also when the save itself fails.
+  NoteChanged();
   if (m_nSaveBatch > 0) {
     m_bSavePending = true;
     return true;
@@ -264,6 +272,7 @@ bool CRingloxDoc::OnSaveDocument(const QString& strPath)
 int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
 {
   const int nUpdated = MergeImported(m_listAlarms, items, m_actionsDefault);
+  NoteChanged();
   ++m_nChangeCount;
   UpdateAllViews();
   SaveAlarms();
@@ -274,6 +283,7 @@ int CRingloxDoc::MergeCalendarItems(const std::vector<CImportedItem>& items)
 
 std::vector<CAlarmInfo> CRingloxDoc::PrepareCalDavSync(const CCalDavAccount& account)
 {
+  NoteChanged();
   if (PrepareCalDavInput(m_listAlarms, m_calDav, account))
     SaveAlarms();
   std::vector<CAlarmInfo> copies;
@@ -292,6 +302,7 @@ CCalDavApplied CRingloxDoc::ApplyCalDavSync(const CCalDavSyncResult& result,
     const SaveBatch batch(*this);
     applied = ApplyCalDavResult(m_listAlarms, m_calDav, strAccount, result, m_actionsDefault,
                                 CTime::GetCurrentTime(), [this](CAlarmInfo* p) { RemoveAlarm(p); });
+    NoteChanged();
     if (applied.bChanged) {
       ++m_nChangeCount;
       SaveAlarms();
@@ -360,6 +371,7 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
   }
   m_nChangeCount = contents.nChangeCount;
   m_listAlarms = std::move(contents.list);
+  NoteChanged();
   m_actionsDefault = contents.actionsDefault;
   LoadCalendarIds(strPath, m_listAlarms, &m_calDav);
   m_strPathName = strPath;
@@ -375,6 +387,7 @@ bool CRingloxDoc::OpenFile(const QString& strPath)
 
 void CRingloxDoc::DeleteContents()
 {
+  NoteChanged();
   m_listAlarms.clear();
   m_calDav = CCalDavState();
 }
@@ -391,5 +404,6 @@ void CRingloxDoc::Serialize(CArchive& ar)
   DeleteContents();
   m_nChangeCount = contents.nChangeCount;
   m_listAlarms = std::move(contents.list);
+  NoteChanged();
   m_actionsDefault = contents.actionsDefault;
 }

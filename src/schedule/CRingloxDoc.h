@@ -33,8 +33,13 @@ class CRingloxDoc {
   // list order among equal times), due or not; null when none.
   CAlarmInfo* GetNextDue() const;
   // The same, and on the way every running timer's time to now: the
-  // heartbeat's two needs in one walk of the list.
-  CAlarmInfo* UpdateTimersAndGetNextDue(CTime now);
+  // heartbeat's two needs in one walk of the list. With pRunning, the
+  // running timers are also appended to it.
+  CAlarmInfo* UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarmInfo*>* pRunning = nullptr);
+  // Moves on with every change of the items or of the list, saved or not.
+  // What the heartbeat learnt from its last walk holds only while this stays.
+  std::uint64_t Generation() const { return m_nGeneration; }
+  void NoteChanged() { ++m_nGeneration; }
   // Items that can ring and are due at now (the current time when not given).
   int CountDue() const;
   int CountDue(CTime now) const;
@@ -122,5 +127,6 @@ class CRingloxDoc {
   CCalDavState m_calDav;
   QByteArray m_saveBuffer;
   int m_nSaveBatch = 0;
+  std::uint64_t m_nGeneration = 0;
   bool m_bSavePending = false;
 };

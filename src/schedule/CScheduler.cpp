@@ -17,6 +17,10 @@ constexpr qsizetype kMaxColumnText = 255;
 // More than two heartbeats of one second between checks: the time jumped.
 constexpr std::int64_t kJumpSeconds = 2;
 
+// Ticks that may reuse one walk of the list, however well the document's
+// changes are known: a missed change can never delay a ringing longer.
+constexpr int kTicksPerWalk = 60;
+
 QString TwoDigits(int n)
 {
   return n > 9 ? QString::number(n) : QStringLiteral("0") + QString::number(n);
@@ -86,11 +90,31 @@ void CScheduler::CheckDue()
     CAlarmInfo* pItem = nullptr;
     if (m_bTimersOnWalk) {
       m_bTimersOnWalk = false;
-      pItem = m_doc.UpdateTimersAndGetNextDue(beat);
+      const CTime now = m_services.clock.Now();
+      if (WalkStillHolds(now)) {
+        // Nothing changed and nothing is due before the earliest item found:
+        // the walk would find that item again, not yet due.
+        ++m_nTicksSinceWalk;
+        for (CAlarmInfo* p : m_walkRunning) p->UpdateTimer(beat);
+        m_state.m_timeLastTick = now;
+        m_bTimersWalked = true;
+        m_timeTimersWalked = beat;
+        break;
+      }
+      m_walkRunning.clear();
+      pItem = m_doc.UpdateTimersAndGetNextDue(beat, &m_walkRunning);
       m_bTimersWalked = true;
       m_timeTimersWalked = beat;
       m_pTimersWalked = m_doc.GetAlarms().data();
       m_nTimersWalked = m_doc.GetAlarms().size();
+      m_bWalkKnown = true;
+      m_nWalkGeneration = m_doc.Generation();
+      m_pWalkList = m_pTimersWalked;
+      m_nWalkSize = m_nTimersWalked;
+      m_bWalkFoundDue = pItem != nullptr;
+      if (pItem)
+        m_timeWalkDue = pItem->m_timeAlarm;
+      m_nTicksSinceWalk = 0;
     } else {
       pItem = m_doc.GetNextDue();
     }
@@ -107,6 +131,14 @@ void CScheduler::CheckDue()
     Fire(pItem, true, QString());
   }
   m_bInCheckDue = false;
+}
+
+bool CScheduler::WalkStillHolds(CTime now) const
+{
+  const CAlarmList& list = m_doc.GetAlarms();
+  return m_bWalkKnown && m_nWalkGeneration == m_doc.Generation() &&
+         m_pWalkList == list.data() && m_nWalkSize == list.size() &&
+         m_nTicksSinceWalk + 1 < kTicksPerWalk && (!m_bWalkFoundDue || now < m_timeWalkDue);
 }
 
 void CScheduler::CheckDueOnTick()
@@ -181,6 +213,8 @@ void CScheduler::Fire(CAlarmInfo* pItem, bool bReal, const QString& strCaption)
     StopAlarmSound();
   }
 
+  // Whatever the notice's time let happen, the next tick looks again.
+  m_doc.NoteChanged();
   // Stopped under the notice: the item stays as it was, still due, so the
   // next start asks about it.
   if (!bReal || outcome == NoticeOutcome::Aborted)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "model/AppServices.h"
 #include "model/CTime.h"
@@ -164,7 +165,11 @@ class CScheduler {
   void RefreshRunning();
   // The list was rebuilt: items may have come in whose timers the due check
   // has not brought to now.
-  void ForgetTimerWalk() { m_bTimersWalked = false; }
+  void ForgetTimerWalk()
+  {
+    m_bTimersWalked = false;
+    m_bWalkKnown = false;
+  }
 
   // Texts of the list's columns (0 Date, 1 Time, 2 Description, 3 Action),
   // at most 255 characters, at moment now.
@@ -202,4 +207,15 @@ class CScheduler {
   CTime m_timeTimersWalked;
   const void* m_pTimersWalked = nullptr;
   std::size_t m_nTimersWalked = 0;
+  // What the tick's last walk found: while the document has not changed and
+  // the earliest item is not yet due, the next tick need not walk again.
+  bool WalkStillHolds(CTime now) const;
+  bool m_bWalkKnown = false;
+  std::uint64_t m_nWalkGeneration = 0;
+  const void* m_pWalkList = nullptr;
+  std::size_t m_nWalkSize = 0;
+  bool m_bWalkFoundDue = false;
+  CTime m_timeWalkDue;
+  std::vector<CAlarmInfo*> m_walkRunning;
+  int m_nTicksSinceWalk = 0;
 };

@@ -182,6 +182,9 @@ bool CRingloxView::OnCommand(unsigned nId)
     pCommand->run(*this);
   else
     PostTaskbarCommand(TaskbarCodeOfCommand(nId));
+  // A command may have changed an item in place: the next tick walks the list.
+  if (m_pDoc)
+    m_pDoc->NoteChanged();
   emit commandStateChanged();
   return true;
 }
