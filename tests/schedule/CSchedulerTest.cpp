@@ -893,3 +893,216 @@ TEST_F(SchedulerTest, AFailureReportedLaterMarksTheItemAndALaterRingingClearsIt)
 }
 
 }  // namespace
+
+// --- ticks that reuse the last walk of the list -----------------------------
+
+// The tick walks the list only when something changed or the earliest item
+// fell due. Every kind of change below must be seen by the very next tick:
+// the item it makes due rings at its second, not before and not later.
+std::int64_t NowSec()
+{
+  return CTime::GetCurrentTime().GetTime();
+}
+
+class TickAfterChange : public SchedulerTest {
+ protected:
+  void Tick() { sched.CheckDueOnTick(); }
+  // One tick a second up to t.
+  void TickTo(std::int64_t t)
+  {
+    while (NowSec() < t) {
+      testenv::AdvanceNow(1);
+      Tick();
+    }
+  }
+  void SetUp() override
+  {
+    pFar = Add(Item(TYPE_ALARM, kNow + 3600, ACTION_POPUP, "far"));
+    pLater = Add(Item(TYPE_ALARM, kNow + 7200, ACTION_POPUP, "later"));
+    Tick();
+    TickTo(kNow + 3);  // these ticks reuse the first one's walk
+    ASSERT_EQ(Count("notice"), 0);
+  }
+  CAlarmInfo* pFar = nullptr;
+  CAlarmInfo* pLater = nullptr;
+};
+
+class ChangeTable;
+
+struct ChangeCase {
+  const char* pszName;
+  // Changes the list (ticking as it needs); returns when the item "due"
+  // must ring next.
+  std::function<std::int64_t(ChangeTable&)> change;
+};
+
+class ChangeTable : public TickAfterChange, public ::testing::WithParamInterface<ChangeCase> {
+ public:
+  using TickAfterChange::Add;
+  using TickAfterChange::boxes;
+  using TickAfterChange::doc;
+  using TickAfterChange::notice;
+  using TickAfterChange::pFar;
+  using TickAfterChange::pLater;
+  using TickAfterChange::Tick;
+  using TickAfterChange::TickTo;
+  using TickAfterChange::tmp;
+  int Rang(const char* psz) const { return Count(QStringLiteral("notice ") + psz); }
+};
+
+TEST_P(ChangeTable, TheNextTickRingsWhatBecameDueAtItsSecond)
+{
+  const std::int64_t tDue = GetParam().change(*this);
+  const int nBefore = Rang("due");
+  ASSERT_GT(tDue, NowSec());
+  while (NowSec() + 1 < tDue) {
+    testenv::AdvanceNow(1);
+    Tick();
+    ASSERT_EQ(Rang("due"), nBefore) << "early, at " << NowSec() - kNow;
+  }
+  testenv::AdvanceNow(1);
+  Tick();
+  EXPECT_EQ(Rang("due"), nBefore + 1) << "not at its second";
+  EXPECT_EQ(Rang("far"), 0);
+  EXPECT_EQ(Rang("gone"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfChange, ChangeTable,
+    ::testing::Values(
+        ChangeCase{"Add",
+                   [](ChangeTable& t) {
+                     t.Add(Item(TYPE_ALARM, NowSec() + 20, ACTION_POPUP, "due"));
+                     return NowSec() + 20;
+                   }},
+        ChangeCase{"ModifyTimeInPlace",
+                   [](ChangeTable& t) {
+                     // As Modify does: the record is changed where it is, then saved.
+                     t.pLater->SetDescription("due");
+                     t.pLater->m_timeAlarm = CTime(NowSec() + 20);
+                     t.doc.SaveAlarms();
+                     return NowSec() + 20;
+                   }},
+        ChangeCase{"ModifyCompleteToActive",
+                   [](ChangeTable& t) {
+                     CAlarmInfo* p = t.Add(Item(TYPE_ALARM, NowSec() + 20, ACTION_POPUP, "due"));
+                     p->SetComplete(true);
+                     t.doc.SaveAlarms();
+                     t.TickTo(NowSec() + 2);
+                     *p = Item(TYPE_ALARM, NowSec() + 20, ACTION_POPUP, "due");
+                     t.doc.SaveAlarms();
+                     return NowSec() + 20;
+                   }},
+        ChangeCase{"DeleteTheEarliest",
+                   [](ChangeTable& t) {
+                     CAlarmInfo* p = t.Add(Item(TYPE_ALARM, NowSec() + 10, ACTION_POPUP, "gone"));
+                     t.Add(Item(TYPE_ALARM, NowSec() + 20, ACTION_POPUP, "due"));
+                     t.TickTo(NowSec() + 2);
+                     t.doc.RemoveAlarm(p);
+                     return NowSec() + 18;
+                   }},
+        ChangeCase{"RemindAgain",
+                   [](ChangeTable& t) {
+                     t.notice.m_answers.push_back({0, 1, SPAN_MINUTES, false, nullptr});
+                     t.Add(Item(TYPE_ALARM, kNow + 10, ACTION_POPUP, "due"));  // 10:15:50
+                     t.TickTo(kNow + 10);
+                     EXPECT_EQ(t.Rang("due"), 1);
+                     return kMidnight + 10 * 3600 + 16 * 60;  // 10:15 + 1 min
+                   }},
+        ChangeCase{"RecurringRangAndSteppedOn",
+                   [](ChangeTable& t) {
+                     CAlarmInfo minute =
+                         Item(TYPE_RECURRING, kMidnight + 10 * 3600 + 16 * 60, ACTION_POPUP, "due");
+                     minute.m_nRecurType = RECUR_MINUTES;
+                     t.Add(minute);
+                     t.TickTo(kMidnight + 10 * 3600 + 16 * 60);
+                     EXPECT_EQ(t.Rang("due"), 1);
+                     return kMidnight + 10 * 3600 + 17 * 60;
+                   }},
+        ChangeCase{"OpenAnotherList",
+                   [](ChangeTable& t) {
+                     const QString strOther = t.tmp.path() + "/other.vuz";
+                     {
+                       CRingloxDoc other;
+                       other.SetPathName(strOther);
+                       other.AddAlarm(Item(TYPE_ALARM, NowSec() + 20, ACTION_POPUP, "due"));
+                     }
+                     EXPECT_TRUE(t.doc.OpenFile(strOther));
+                     return NowSec() + 20;
+                   }},
+        ChangeCase{"ImportCalendarItems",
+                   [](ChangeTable& t) {
+                     CImportedItem imported;
+                     imported.info = Item(TYPE_ALARM, NowSec() + 20, 0, "due");
+                     imported.info.m_strUid = "due@example.org";
+                     // Imported items take the default actions.
+                     t.doc.m_actionsDefault.SetPopup();
+                     t.doc.MergeCalendarItems({imported});
+                     return NowSec() + 20;
+                   }},
+        ChangeCase{"JumpForwardPastTheEarliestYes",
+                   [](ChangeTable& t) {
+                     t.boxes.Answer(platform::IDYES);
+                     t.Add(Item(TYPE_ALARM, NowSec() + 600, ACTION_POPUP, "due"));
+                     t.TickTo(NowSec() + 2);
+                     // The next tick comes half an hour later (a suspend).
+                     testenv::SetNow(NowSec() + 1800 - 1);
+                     return NowSec() + 1;
+                   }},
+        ChangeCase{"JumpForwardNoStepsPastNow",
+                   [](ChangeTable& t) {
+                     t.boxes.Answer(platform::IDNO);
+                     CAlarmInfo quarter =
+                         Item(TYPE_RECURRING, kMidnight + 10 * 3600 + 30 * 60, ACTION_POPUP, "due");
+                     quarter.m_nRecurType = RECUR_MINUTES;
+                     quarter.m_nEvery = 15;
+                     t.Add(quarter);
+                     t.TickTo(NowSec() + 2);
+                     testenv::SetNow(kMidnight + 10 * 3600 + 40 * 60);
+                     t.Tick();  // asked; No moves it to 10:45
+                     EXPECT_EQ(t.Rang("due"), 0);
+                     return kMidnight + 10 * 3600 + 45 * 60;
+                   }},
+        ChangeCase{"ClockStepsBackAndCatchesUp",
+                   [](ChangeTable& t) {
+                     t.Add(Item(TYPE_ALARM, kNow + 120, ACTION_POPUP, "due"));
+                     t.TickTo(NowSec() + 2);
+                     testenv::AdvanceNow(-600);
+                     t.Tick();
+                     return kNow + 120;
+                   }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.pszName; });
+
+// Timers run on between walks; starting, stopping and deleting one is seen
+// by the next tick.
+TEST_F(TickAfterChange, RunningTimersFollowTheTicksAndTheirStartsAndStops)
+{
+  CAlarmInfo* pRunning = Add(Item(TYPE_TIMER, NowSec() - 100));
+  pRunning->StartTimer(CTime(NowSec() - 100));
+  doc.SaveAlarms();
+  CAlarmInfo stopped = Item(TYPE_TIMER, NowSec() - 50);
+  stopped.m_timeOccurrence = CTime(NowSec() - 40);
+  stopped.StopTimer(CTime(NowSec() - 40));
+  CAlarmInfo* pStopped = Add(stopped);
+  const std::int64_t tStoppedAt = pStopped->m_timeOccurrence.GetTime();
+  ASSERT_FALSE(pStopped->IsTimerRunning());
+  for (int i = 0; i < 3; ++i) {
+    TickTo(NowSec() + 1);
+    EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), NowSec());
+    EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), tStoppedAt);
+  }
+
+  pRunning->StopTimer(CTime(NowSec()));
+  pStopped->StartTimer(CTime(NowSec()));
+  doc.SaveAlarms();
+  const std::int64_t tRunningStopped = pRunning->m_timeOccurrence.GetTime();
+  TickTo(NowSec() + 2);
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), tRunningStopped);
+  EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), NowSec());
+
+  // A deleted running timer is not touched again (address sanitiser builds).
+  doc.RemoveAlarm(pStopped);
+  TickTo(NowSec() + 2);
+  EXPECT_EQ(doc.GetAlarms().size(), 3u);
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), tRunningStopped);
+}
