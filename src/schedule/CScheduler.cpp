@@ -95,7 +95,13 @@ void CScheduler::CheckDue()
         // Nothing changed and nothing is due before the earliest item found:
         // the walk would find that item again, not yet due.
         ++m_nTicksSinceWalk;
-        for (CAlarmInfo* p : m_walkRunning) p->UpdateTimer(beat);
+        // The running timers are far apart in memory: ask for those ahead.
+        const std::size_t nRunning = m_walkRunning.size();
+        for (std::size_t i = 0; i < nRunning; ++i) {
+          if (i + 16 < nRunning)
+            __builtin_prefetch(m_walkRunning[i + 16], 1);
+          m_walkRunning[i]->UpdateTimer(beat);
+        }
         m_state.m_timeLastTick = now;
         m_bTimersWalked = true;
         m_timeTimersWalked = beat;
