@@ -119,6 +119,10 @@ TEST_F(InstallTest, DesktopEntryValidatesAndNamesTheProgram)
   EXPECT_EQ(keys.value(QStringLiteral("Name")), QStringLiteral("Ringlox Pro"));
   EXPECT_EQ(keys.value(QStringLiteral("Exec")), QStringLiteral("ringlox %f"));
   EXPECT_EQ(keys.value(QStringLiteral("Icon")), QStringLiteral("ringlox"));
+  // The menus of a German or French desktop describe it in their language too.
+  for (const char* psz : {"GenericName[de]", "Comment[de]", "Keywords[de]", "GenericName[fr]",
+                          "Comment[fr]", "Keywords[fr]"})
+    EXPECT_FALSE(keys.value(QLatin1String(psz)).isEmpty()) << psz;
   const QStringList categories = keys.value(QStringLiteral("Categories")).split(u';');
   EXPECT_TRUE(categories.contains(QLatin1String("Utility")));
   EXPECT_TRUE(categories.contains(QLatin1String("Clock")));
