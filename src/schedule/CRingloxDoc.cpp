@@ -1,4 +1,5 @@
 #include "schedule/CRingloxDoc.h"
+#include "platform/Prefetch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,7 +142,7 @@ CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarm
   const std::size_t n = m_listAlarms.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kScanAhead < n)
-      __builtin_prefetch(m_listAlarms[i + kScanAhead].get(), 1);
+      platform::PrefetchWrite(m_listAlarms[i + kScanAhead].get());
     CAlarmInfo* p = m_listAlarms[i].get();
     p->UpdateTimer(now);
     if (pRunning != nullptr && p->IsTimerRunning())
@@ -160,7 +161,7 @@ CAlarmInfo* CRingloxDoc::GetNextDue() const
     // Once a second over every item, which are far apart in memory: the
     // items ahead are asked for while this one is looked at.
     if (i + kScanAhead < n)
-      __builtin_prefetch(m_listAlarms[i + kScanAhead].get());
+      platform::PrefetchRead(m_listAlarms[i + kScanAhead].get());
     CAlarmInfo* p = m_listAlarms[i].get();
     if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
       pBest = p;

@@ -1,4 +1,5 @@
 #include "schedule/CScheduler.h"
+#include "platform/Prefetch.h"
 
 #include <QCoreApplication>
 
@@ -99,7 +100,7 @@ void CScheduler::CheckDue()
         const std::size_t nRunning = m_walkRunning.size();
         for (std::size_t i = 0; i < nRunning; ++i) {
           if (i + 16 < nRunning)
-            __builtin_prefetch(m_walkRunning[i + 16], 1);
+            platform::PrefetchWrite(m_walkRunning[i + 16]);
           m_walkRunning[i]->UpdateTimer(beat);
         }
         m_state.m_timeLastTick = now;
@@ -370,7 +371,7 @@ void CScheduler::RefreshRunning()
   for (std::size_t i = 0; i < n && !(bWalked && !bTexts); ++i) {
     // Every item every second, far apart in memory: ask for those ahead.
     if (i + 16 < n)
-      __builtin_prefetch(list[i + 16].get(), 1);
+      platform::PrefetchWrite(list[i + 16].get());
     CAlarmInfo* pItem = list[i].get();
     pItem->UpdateTimer(now);
     if (!bTexts)
