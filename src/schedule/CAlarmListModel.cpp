@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "model/CAlarmInfo.h"
+#include "schedule/CRingloxDoc.h"
 #include "schedule/CScheduler.h"
 #include "schedule/CViewFiring.h"
 
@@ -80,6 +81,8 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
   const int nColumn = index.column();
   switch (nRole) {
     case Qt::DisplayRole:
+      if (nColumn == 1 && m_pDoc && pItem->IsTimerRunning())
+        return CScheduler::FormatRunTime(m_pDoc->RunningElapsed(*pItem).GetTotalSeconds());
       return OneLine(CScheduler::GetColumnText(*pItem, nColumn, CTime::GetCurrentTime()));
     case Qt::DecorationRole:
       if (nColumn == 0)

@@ -4,6 +4,7 @@
 #include <vector>
 
 class CAlarmInfo;
+class CRingloxDoc;
 
 // The list's rows: pointers to the document's items in display order. Texts,
 // icons and tips are made when the view asks for them, so a row costs nothing
@@ -16,6 +17,8 @@ class CAlarmListModel : public QAbstractTableModel {
   static constexpr int ItemRole = Qt::UserRole;
 
   explicit CAlarmListModel(QObject* pParent = nullptr);
+  // Running timers show the time the document's heartbeat left them at.
+  void SetDocument(const CRingloxDoc* pDoc) { m_pDoc = pDoc; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -50,6 +53,7 @@ class CAlarmListModel : public QAbstractTableModel {
   void IndexRows() const;
 
   std::vector<CAlarmInfo*> m_items;
+  const CRingloxDoc* m_pDoc = nullptr;
   // Built when first asked after a change: commands and the scheduler look
   // items up by pointer.
   mutable QHash<const CAlarmInfo*, int> m_rowOf;

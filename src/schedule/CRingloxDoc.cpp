@@ -136,7 +136,7 @@ void CatchUp(CAlarmInfo& a, CTime now)
 
 }  // namespace
 
-CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarmInfo*>* pRunning)
+CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now)
 {
   CAlarmInfo* pBest = nullptr;
   const std::size_t n = m_listAlarms.size();
@@ -145,12 +145,48 @@ CAlarmInfo* CRingloxDoc::UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarm
       platform::PrefetchWrite(m_listAlarms[i + kScanAhead].get());
     CAlarmInfo* p = m_listAlarms[i].get();
     p->UpdateTimer(now);
-    if (pRunning != nullptr && p->IsTimerRunning())
-      pRunning->push_back(p);
     if (CanRing(*p) && (pBest == nullptr || p->m_timeAlarm < pBest->m_timeAlarm))
       pBest = p;
   }
+  m_timeTimersAt = now;
+  m_bTimersBehind = false;
   return pBest;
+}
+
+void CRingloxDoc::NoteTimersAt(CTime now)
+{
+  if (now < m_timeTimersAt) {
+    BringTimersTo(now);
+    return;
+  }
+  m_timeTimersAt = now;
+  m_bTimersBehind = true;
+}
+
+void CRingloxDoc::BringTimersTo(CTime now)
+{
+  for (const auto& p : m_listAlarms) p->UpdateTimer(now);
+  m_timeTimersAt = now;
+  m_bTimersBehind = false;
+}
+
+void CRingloxDoc::BringTimersUpToDate()
+{
+  if (!m_bTimersBehind)
+    return;
+  m_bTimersBehind = false;
+  for (const auto& p : m_listAlarms) {
+    // A timer started since the moment was noted is ahead of it already.
+    if (p->IsTimerRunning() && p->m_timeOccurrence < m_timeTimersAt)
+      p->m_timeOccurrence = m_timeTimersAt;
+  }
+}
+
+CTimeSpan CRingloxDoc::RunningElapsed(const CAlarmInfo& item) const
+{
+  if (item.IsTimerRunning() && m_bTimersBehind && item.m_timeOccurrence < m_timeTimersAt)
+    return m_timeTimersAt - item.m_timeAlarm;
+  return item.GetElapsed();
 }
 
 CAlarmInfo* CRingloxDoc::GetNextDue() const
@@ -389,6 +425,7 @@ bool CRingloxDoc::OpenFile(const QString& strPath)
 void CRingloxDoc::DeleteContents()
 {
   NoteChanged();
+  m_bTimersBehind = false;
   m_listAlarms.clear();
   m_calDav = CCalDavState();
 }
@@ -396,6 +433,7 @@ void CRingloxDoc::DeleteContents()
 void CRingloxDoc::Serialize(CArchive& ar)
 {
   if (ar.IsStoring()) {
+    BringTimersUpToDate();
     StoreAlarmFile(ar, m_nChangeCount, m_listAlarms, m_actionsDefault);
     return;
   }

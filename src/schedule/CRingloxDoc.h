@@ -33,9 +33,21 @@ class CRingloxDoc {
   // list order among equal times), due or not; null when none.
   CAlarmInfo* GetNextDue() const;
   // The same, and on the way every running timer's time to now: the
-  // heartbeat's two needs in one walk of the list. With pRunning, the
-  // running timers are also appended to it.
-  CAlarmInfo* UpdateTimersAndGetNextDue(CTime now, std::vector<CAlarmInfo*>* pRunning = nullptr);
+  // heartbeat's two needs in one walk of the list.
+  CAlarmInfo* UpdateTimersAndGetNextDue(CTime now);
+  // Running timers stand at the last heartbeat. A heartbeat with nothing
+  // else to do only notes that moment: the items take it when something
+  // reads them whole (a save, a command, the next walk), so an idle second
+  // writes to none of the far-apart items. A moment before the one noted
+  // (the clock went back) is written to every timer at once, as a walk would.
+  void NoteTimersAt(CTime now);
+  // Every running timer to now, as the heartbeat's walk does.
+  void BringTimersTo(CTime now);
+  // Every running timer to the moment noted, never back.
+  void BringTimersUpToDate();
+  // A running timer's elapsed time as the last heartbeat left it, whether
+  // or not the item has taken that moment yet.
+  CTimeSpan RunningElapsed(const CAlarmInfo& item) const;
   // Moves on with every change of the items or of the list, saved or not.
   // What the heartbeat learnt from its last walk holds only while this stays.
   std::uint64_t Generation() const { return m_nGeneration; }
@@ -129,4 +141,6 @@ class CRingloxDoc {
   int m_nSaveBatch = 0;
   std::uint64_t m_nGeneration = 0;
   bool m_bSavePending = false;
+  CTime m_timeTimersAt;
+  bool m_bTimersBehind = false;
 };

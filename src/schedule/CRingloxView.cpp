@@ -61,6 +61,7 @@ CRingloxView::CRingloxView(CRingloxDoc* pDoc, QWidget* pParent)
       m_pModel(new CAlarmListModel(this)),
       m_pTimers(std::make_unique<platform::WindowTimers>([this](unsigned nId) { OnTimer(nId); }))
 {
+  m_pModel->SetDocument(pDoc);
   setModel(m_pModel);
   setAccessibleName(tr("Alarms"));
   setRootIsDecorated(false);
@@ -299,26 +300,26 @@ void CRingloxView::RunningRowsChanged()
     return;
   const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
   const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
+  // One notice per run of running rows: the rows between keep their cells.
   int nFrom = -1;
-  int nTo = -1;
-  for (int nRow = first.row(); nRow <= nLast; ++nRow) {
-    const CAlarmInfo* pItem = m_pModel->ItemAt(nRow);
-    const int nType = pItem->GetType();
-    if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
-      continue;
-    if (nFrom < 0)
+  for (int nRow = first.row(); nRow <= nLast + 1; ++nRow) {
+    const CAlarmInfo* pItem = nRow <= nLast ? m_pModel->ItemAt(nRow) : nullptr;
+    const bool bRunning = pItem && !pItem->IsComplete() &&
+                          (pItem->GetType() == TYPE_COUNTDOWN || pItem->GetType() == TYPE_TIMER);
+    if (bRunning && nFrom < 0)
       nFrom = nRow;
-    nTo = nRow;
+    if (!bRunning && nFrom >= 0) {
+      m_pModel->RowsChanged(nFrom, nRow - 1, 1);
+      nFrom = -1;
+    }
   }
-  if (nFrom >= 0)
-    m_pModel->RowsChanged(nFrom, nTo, 1);
 }
 
 void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                const QList<int>& roles)
 {
   // The tree view looks for each changed row from the last one it showed, a
-  // walk through the list per notice. Rows out of sight need nothing: they
+  // walk through the list per cell. Rows out of sight need nothing: they
   // are one line high and have no children, and are asked again when they
   // come into view.
   if (topLeft.column() > 0) {
@@ -329,12 +330,19 @@ void CRingloxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     const int nLast = last.isValid() ? last.row() : m_pModel->rowCount() - 1;
     if (!first.isValid())
       return;
-    // Only the changed cells in sight are painted again.
-    for (int nRow = std::max(topLeft.row(), first.row());
-         nRow <= std::min(bottomRight.row(), nLast); ++nRow) {
-      for (int nColumn = topLeft.column(); nColumn <= bottomRight.column(); ++nColumn)
-        update(m_pModel->index(nRow, nColumn));
-    }
+    const int nFrom = std::max(topLeft.row(), first.row());
+    const int nTo = std::min(bottomRight.row(), nLast);
+    if (nFrom > nTo)
+      return;
+    // Rows are all one height: the changed cells in sight are one band,
+    // found from the first row in sight without looking any row up.
+    const QRect firstRect = visualRect(first);
+    const int nHeight = firstRect.height();
+    const int nLeft = columnViewportPosition(topLeft.column());
+    const int nRight =
+        columnViewportPosition(bottomRight.column()) + columnWidth(bottomRight.column());
+    viewport()->update(QRect(nLeft, firstRect.top() + (nFrom - first.row()) * nHeight,
+                             nRight - nLeft, (nTo - nFrom + 1) * nHeight));
     return;
   }
   QTreeView::dataChanged(topLeft, bottomRight, roles);

@@ -1,5 +1,4 @@
 #include "schedule/CScheduler.h"
-#include "platform/Prefetch.h"
 
 #include <QCoreApplication>
 
@@ -96,20 +95,13 @@ void CScheduler::CheckDue()
         // Nothing changed and nothing is due before the earliest item found:
         // the walk would find that item again, not yet due.
         ++m_nTicksSinceWalk;
-        // The running timers are far apart in memory: ask for those ahead.
-        const std::size_t nRunning = m_walkRunning.size();
-        for (std::size_t i = 0; i < nRunning; ++i) {
-          if (i + 16 < nRunning)
-            platform::PrefetchWrite(m_walkRunning[i + 16]);
-          m_walkRunning[i]->UpdateTimer(beat);
-        }
+        m_doc.NoteTimersAt(beat);
         m_state.m_timeLastTick = now;
         m_bTimersWalked = true;
         m_timeTimersWalked = beat;
         break;
       }
-      m_walkRunning.clear();
-      pItem = m_doc.UpdateTimersAndGetNextDue(beat, &m_walkRunning);
+      pItem = m_doc.UpdateTimersAndGetNextDue(beat);
       m_bTimersWalked = true;
       m_timeTimersWalked = beat;
       m_pTimersWalked = m_doc.GetAlarms().data();
@@ -368,21 +360,21 @@ void CScheduler::RefreshRunning()
   // The timers are where the due check of this second left them.
   const bool bWalked = m_bTimersWalked && m_timeTimersWalked == now &&
                        m_pTimersWalked == list.data() && m_nTimersWalked == n;
-  for (std::size_t i = 0; i < n && !(bWalked && !bTexts); ++i) {
-    // Every item every second, far apart in memory: ask for those ahead.
-    if (i + 16 < n)
-      platform::PrefetchWrite(list[i + 16].get());
+  if (!bTexts) {
+    // The view makes the texts of the rows in sight from the moment noted.
+    if (!bWalked)
+      m_doc.NoteTimersAt(now);
+    m_services.window.RunningRowsChanged();
+    return;
+  }
+  m_doc.BringTimersTo(now);
+  for (std::size_t i = 0; i < n; ++i) {
     CAlarmInfo* pItem = list[i].get();
-    pItem->UpdateTimer(now);
-    if (!bTexts)
-      continue;
     const int nType = pItem->GetType();
     if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
       continue;
     m_services.window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
   }
-  if (!bTexts)
-    m_services.window.RunningRowsChanged();
 }
 
 QString CScheduler::FormatRunTime(std::int64_t nSeconds)

@@ -216,6 +216,5 @@ class CScheduler {
   std::size_t m_nWalkSize = 0;
   bool m_bWalkFoundDue = false;
   CTime m_timeWalkDue;
-  std::vector<CAlarmInfo*> m_walkRunning;
   int m_nTicksSinceWalk = 0;
 };

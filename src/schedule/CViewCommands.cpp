@@ -178,6 +178,9 @@ bool CRingloxView::OnCommand(unsigned nId)
     return false;
   if (!IsCommandEnabled(nId))
     return true;
+  // Commands read the items whole: the running timers at the last heartbeat.
+  if (m_pDoc)
+    m_pDoc->BringTimersUpToDate();
   if (const Command* pCommand = FindCommand(nId))
     pCommand->run(*this);
   else

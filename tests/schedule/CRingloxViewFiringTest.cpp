@@ -100,6 +100,14 @@ TEST_F(ViewFiring, RowsShowTheColumnTextsAndRefreshFollowsTheClock)
   pView->OnTimer(TIMER_REFRESH);
   EXPECT_EQ(Text(*pView, pCountdown, 1), "1:02.00");
   EXPECT_EQ(Text(*pView, pTimer, 1), "0:01.04");
+  // Ticks that find nothing to do leave the items as they are; the rows
+  // still show each second.
+  for (const char* pszShown : {"0:01.05", "0:01.06", "0:01.07"}) {
+    testenv::AdvanceNow(1);
+    pView->OnTimer(TIMER_CHECK);
+    pView->OnTimer(TIMER_REFRESH);
+    EXPECT_EQ(Text(*pView, pTimer, 1), pszShown);
+  }
 
   doc.RemoveAlarm(pTimer);  // its row goes with it; the refresh must not touch it
   EXPECT_FALSE(pView->IndexOf(pTimer).isValid());
@@ -107,8 +115,8 @@ TEST_F(ViewFiring, RowsShowTheColumnTextsAndRefreshFollowsTheClock)
 }
 
 // A long list has thousands of running rows; only those in sight need
-// painting again, and only their Time column: one notice for the rows in
-// sight, wherever the list is scrolled.
+// painting again, and only their Time column: notices for the running rows
+// in sight only, wherever the list is scrolled.
 TEST_F(ViewFiring, RefreshTellsTheTimeColumnOfTheRunningRowsInSightOnly)
 {
   constexpr int kRows = 300;
@@ -141,13 +149,17 @@ TEST_F(ViewFiring, RefreshTellsTheTimeColumnOfTheRunningRowsInSightOnly)
     spy.clear();
     testenv::AdvanceNow(1);
     pView->OnTimer(TIMER_REFRESH);
-    ASSERT_EQ(spy.size(), 1);
-    const auto from = spy[0][0].value<QModelIndex>();
-    const auto to = spy[0][1].value<QModelIndex>();
-    EXPECT_EQ(from.column(), 1);
-    EXPECT_EQ(to.column(), 1);
-    EXPECT_EQ(from.row(), running.front());
-    EXPECT_EQ(to.row(), running.back());
+    // The notices name the Time cells of the running rows in sight, each
+    // once, and no other cell.
+    std::vector<int> told;
+    for (const QList<QVariant>& notice : spy) {
+      const auto from = notice[0].value<QModelIndex>();
+      const auto to = notice[1].value<QModelIndex>();
+      EXPECT_EQ(from.column(), 1);
+      EXPECT_EQ(to.column(), 1);
+      for (int nRow = from.row(); nRow <= to.row(); ++nRow) told.push_back(nRow);
+    }
+    EXPECT_EQ(told, running);
   }
 }
 

@@ -1086,11 +1086,26 @@ TEST_F(TickAfterChange, RunningTimersFollowTheTicksAndTheirStartsAndStops)
   CAlarmInfo* pStopped = Add(stopped);
   const std::int64_t tStoppedAt = pStopped->m_timeOccurrence.GetTime();
   ASSERT_FALSE(pStopped->IsTimerRunning());
+  const std::int64_t tStart = pRunning->m_timeAlarm.GetTime();
   for (int i = 0; i < 3; ++i) {
     TickTo(NowSec() + 1);
-    EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), NowSec());
+    EXPECT_EQ(doc.RunningElapsed(*pRunning).GetTotalSeconds(), NowSec() - tStart);
+    EXPECT_EQ(doc.RunningElapsed(*pStopped).GetTotalSeconds(),
+              tStoppedAt - pStopped->m_timeAlarm.GetTime());
     EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), tStoppedAt);
   }
+  // What is saved, and what a command reads, is the time of the last tick.
+  doc.SaveAlarms();
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), NowSec());
+  EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), tStoppedAt);
+  TickTo(NowSec() + 2);
+  doc.BringTimersUpToDate();
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), NowSec());
+  // The clock set back: the timer goes back with it at the next tick.
+  testenv::AdvanceNow(-30);
+  Tick();
+  EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), NowSec());
+  EXPECT_EQ(doc.RunningElapsed(*pRunning).GetTotalSeconds(), NowSec() - tStart);
 
   pRunning->StopTimer(CTime(NowSec()));
   pStopped->StartTimer(CTime(NowSec()));
@@ -1098,6 +1113,9 @@ TEST_F(TickAfterChange, RunningTimersFollowTheTicksAndTheirStartsAndStops)
   const std::int64_t tRunningStopped = pRunning->m_timeOccurrence.GetTime();
   TickTo(NowSec() + 2);
   EXPECT_EQ(pRunning->m_timeOccurrence.GetTime(), tRunningStopped);
+  EXPECT_EQ(doc.RunningElapsed(*pStopped).GetTotalSeconds(),
+            NowSec() - pStopped->m_timeAlarm.GetTime());
+  doc.BringTimersUpToDate();
   EXPECT_EQ(pStopped->m_timeOccurrence.GetTime(), NowSec());
 
   // A deleted running timer is not touched again (address sanitiser builds).
