@@ -1,8 +1,163 @@
 #include "model/CAlarmFile.h"
 
 #include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+namespace {
+
+std::atomic<int> g_nReadThreads{0};
+std::atomic<std::uint32_t> g_nReadInPartsFrom{16384};
+std::atomic<int> g_nLastParts{0};
+
+// What one thread read of the list: the entries from nStart on (null for a
+// null entry) and the offset after each.
+struct ListPart {
+  std::int64_t nStart = 0;
+  std::int64_t nLimit = 0;
+  std::vector<std::unique_ptr<CAlarmInfo>> items;
+  std::vector<std::int64_t> ends;
+};
+
+void ReadPart(const CArchive& ar, std::size_t nMax, ListPart& part)
+{
+  try {
+    const std::unique_ptr<CArchive> pPart = ar.ForkAt(part.nStart);
+    while (pPart->Position() < part.nLimit && part.items.size() < nMax) {
+      CArchive::ReadObjectResult r = pPart->ReadObject();
+      if (r.pObject != nullptr) {
+        if (!r.pNew || r.pClass != &CAlarmInfo::classCAlarmInfo)
+          return;
+        part.items.emplace_back(static_cast<CAlarmInfo*>(r.pNew.release()));
+      } else {
+        part.items.emplace_back();
+      }
+      part.ends.push_back(pPart->Position());
+    }
+  } catch (const std::exception&) {
+    // The part ends where it could not go on; whether that matters is
+    // decided when the parts are joined.
+  }
+}
+
+// Where a record of the class with tag wTag seems to begin in [nFrom, nTo):
+// the tag, two 32-bit fields and the marker of the alarm time. Only a guess:
+// a text can hold the same bytes, and the join checks every guess.
+std::int64_t FindRecordStart(const QByteArray& data, std::int64_t nFrom, std::int64_t nTo,
+                             std::uint16_t wTag)
+{
+  static constexpr unsigned char kTimeMarker[4] = {0x0A, 0x00, 0x00, 0x80};
+  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+  const std::int64_t nSize = data.size();
+  const auto lo = static_cast<unsigned char>(wTag & 0xFF);
+  const auto hi = static_cast<unsigned char>(wTag >> 8);
+  for (std::int64_t i = nFrom; i < nTo && i + 14 <= nSize; ++i) {
+    const void* pHit = std::memchr(p + i, lo, static_cast<std::size_t>(std::min(nTo, nSize) - i));
+    if (pHit == nullptr)
+      return -1;
+    i = static_cast<const unsigned char*>(pHit) - p;
+    if (i + 14 > nSize)
+      return -1;
+    if (p[i + 1] == hi && std::memcmp(p + i + 10, kTimeMarker, 4) == 0)
+      return i;
+  }
+  return -1;
+}
+
+// The list entries after the first, read on several threads from guessed
+// record starts, then joined: each part must begin exactly where the one
+// before it ended, so the result is the one a single reader gets. False
+// when it is not (a wrong guess, damage, a record the parts cannot read
+// alone): the caller then reads on by itself, with nothing changed.
+bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
+                     std::vector<std::unique_ptr<CAlarmInfo>>& out)
+{
+  unsigned nSchema = 0;
+  const std::uint32_t nClass = ar.ClassIndex(&CAlarmInfo::classCAlarmInfo, &nSchema);
+  if (nClass == 0 || nClass >= 0x7FFF)
+    return false;
+  const auto wTag = static_cast<std::uint16_t>(0x8000 | nClass);
+  const QByteArray& data = ar.Data();
+  const std::int64_t nBegin = ar.Position();
+  const std::int64_t nEnd = data.size();
+  std::vector<ListPart> parts(1);
+  parts[0].nStart = nBegin;
+  for (int k = 1; k < nThreads; ++k) {
+    const std::int64_t nFrom = nBegin + (nEnd - nBegin) * k / nThreads;
+    const std::int64_t nTo = nBegin + (nEnd - nBegin) * (k + 1) / nThreads;
+    const std::int64_t nAt = FindRecordStart(data, std::max(nFrom, parts.back().nStart + 1), nTo, wTag);
+    if (nAt < 0)
+      continue;
+    parts.emplace_back();
+    parts.back().nStart = nAt;
+  }
+  g_nLastParts = 0;
+  if (parts.size() < 2)
+    return false;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    parts[i].nLimit = i + 1 < parts.size() ? parts[i + 1].nStart : nEnd;
+  {
+    std::vector<std::thread> threads;
+    threads.reserve(parts.size() - 1);
+    try {
+      for (std::size_t i = 1; i < parts.size(); ++i)
+        threads.emplace_back(ReadPart, std::cref(ar), std::size_t{nRest}, std::ref(parts[i]));
+    } catch (const std::system_error&) {
+      // Fewer threads than asked for: the parts not started read nothing,
+      // and the join below fails over to the single reader.
+    }
+    ReadPart(ar, nRest, parts[0]);
+    for (std::thread& t : threads) t.join();
+  }
+  std::int64_t nPos = nBegin;
+  std::size_t nNeed = nRest;
+  std::vector<std::unique_ptr<CAlarmInfo>> joined;
+  joined.reserve(nRest);
+  for (std::size_t i = 0; i < parts.size() && nNeed > 0; ++i) {
+    ListPart& part = parts[i];
+    if (part.nStart != nPos || part.items.empty())
+      return false;
+    const std::size_t nTake = std::min(nNeed, part.items.size());
+    // A part that the list goes on after must have ended where the next begins.
+    if (nTake == part.items.size() && nNeed > nTake && part.ends.back() != part.nLimit)
+      return false;
+    std::move(part.items.begin(), part.items.begin() + static_cast<std::ptrdiff_t>(nTake),
+              std::back_inserter(joined));
+    nPos = part.ends[nTake - 1];
+    nNeed -= nTake;
+  }
+  if (nNeed > 0)
+    return false;
+  std::vector<CObject*> objects;
+  objects.reserve(joined.size());
+  for (const auto& p : joined)
+    if (p)
+      objects.push_back(p.get());
+  ar.AdoptForkedObjects(objects, &CAlarmInfo::classCAlarmInfo, nSchema, nPos);
+  g_nLastParts = static_cast<int>(parts.size());
+  for (auto& p : joined)
+    if (p)
+      out.push_back(std::move(p));
+  return true;
+}
+
+}  // namespace
+
+void SetListReadThreads(int nThreads, std::uint32_t nFromEntries)
+{
+  g_nReadThreads = nThreads;
+  g_nReadInPartsFrom = nFromEntries;
+}
+
+int LastListReadParts()
+{
+  return g_nLastParts;
+}
 
 void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& list,
                     const CActions& actionsDefault)
@@ -21,6 +176,7 @@ void StoreAlarmFile(CArchive& ar, std::int32_t nChangeCount, const CAlarmList& l
 void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
 {
   ar.SetFileVersion(nFileVersion);
+  g_nLastParts = 0;
   CAlarmFileContents read;
   read.actionsDefault = contents.actionsDefault;
   ar >> read.nChangeCount;
@@ -32,6 +188,18 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
   // entry's index can name a freed object.
   std::vector<std::unique_ptr<CObject>> oldRecords;
   for (std::uint32_t i = 0; i < nCount; ++i) {
+    if (i == 1 && nCount >= g_nReadInPartsFrom && read.list.size() == 1) {
+      // A long list of alarm records is read in parts at once, each part
+      // some thousands of entries.
+      int nThreads = g_nReadThreads;
+      if (nThreads <= 0)
+        nThreads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+      const std::uint32_t nPerThread = std::max<std::uint32_t>(1, g_nReadInPartsFrom / 8);
+      nThreads = static_cast<int>(std::min<std::uint32_t>(static_cast<std::uint32_t>(nThreads),
+                                                          (nCount - 1) / nPerThread + 1));
+      if (nThreads > 1 && ReadRestInParts(ar, nCount - 1, nThreads, read.list))
+        break;
+    }
     CArchive::ReadObjectResult r = ar.ReadObject();
     if (r.pObject == nullptr)
       continue;  // a null entry holds no item

@@ -516,6 +516,8 @@ std::uint32_t CArchive::ReadTag(bool* pbNewClass)
 
 const CRuntimeClass* CArchive::ReadNewClassRecord(unsigned* pSchema)
 {
+  if (m_bForked)
+    throw CArchiveException(CArchiveException::badClass, "archive: class record in a part");
   std::uint16_t wSchema = 0;
   std::uint16_t nLen = 0;
   *this >> wSchema >> nLen;
@@ -570,6 +572,8 @@ CArchive::ReadObjectResult CArchive::ReadObject()
   if (!(obTag & kBigClassTag)) {
     if (obTag == 0)
       return result;
+    if (m_bForked)
+      throw CArchiveException(CArchiveException::badIndex, "archive: reference in a part");
     if (obTag >= m_loadArray.size() || m_loadArray[obTag].pObject == nullptr)
       throw CArchiveException(CArchiveException::badIndex, "archive: bad object index");
     result.pObject = m_loadArray[obTag].pObject;
@@ -581,12 +585,14 @@ CArchive::ReadObjectResult CArchive::ReadObject()
   result.pNew = pClass->CreateObject();
   if (!result.pNew)
     throw CArchiveException(CArchiveException::badClass, "archive: class cannot be created");
-  NextIndex();
-  LoadEntry entry;
-  entry.pClass = pClass;
-  entry.pObject = result.pNew.get();
-  entry.nSchema = nSchema;
-  m_loadArray.push_back(entry);
+  if (!m_bForked) {
+    NextIndex();
+    LoadEntry entry;
+    entry.pClass = pClass;
+    entry.pObject = result.pNew.get();
+    entry.nSchema = nSchema;
+    m_loadArray.push_back(entry);
+  }
   const unsigned nSaved = m_nObjectSchema;
   m_nObjectSchema = nSchema;
   result.pNew->Serialize(*this);
@@ -594,4 +600,42 @@ CArchive::ReadObjectResult CArchive::ReadObject()
   result.pObject = result.pNew.get();
   result.pClass = pClass;
   return result;
+}
+
+std::unique_ptr<CArchive> CArchive::ForkAt(std::int64_t pos) const
+{
+  auto pFork = std::make_unique<CArchive>(m_data);
+  pFork->m_pos = std::clamp<std::int64_t>(pos, 0, m_data.size());
+  pFork->m_nFileVersion = m_nFileVersion;
+  pFork->m_nMapCount = m_nMapCount;
+  pFork->m_loadArray = m_loadArray;
+  pFork->m_bForked = true;
+  return pFork;
+}
+
+std::uint32_t CArchive::ClassIndex(const CRuntimeClass* pClass, unsigned* pSchema) const
+{
+  for (std::size_t i = 1; i < m_loadArray.size(); ++i) {
+    if (m_loadArray[i].pObject == nullptr && m_loadArray[i].pClass == pClass) {
+      *pSchema = m_loadArray[i].nSchema;
+      return static_cast<std::uint32_t>(i);
+    }
+  }
+  return 0;
+}
+
+void CArchive::AdoptForkedObjects(const std::vector<CObject*>& objects,
+                                  const CRuntimeClass* pClass, unsigned nSchema,
+                                  std::int64_t pos)
+{
+  m_loadArray.reserve(m_loadArray.size() + objects.size());
+  for (CObject* pObject : objects) {
+    NextIndex();
+    LoadEntry entry;
+    entry.pClass = pClass;
+    entry.pObject = pObject;
+    entry.nSchema = nSchema;
+    m_loadArray.push_back(entry);
+  }
+  m_pos = pos;
 }

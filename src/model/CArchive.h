@@ -191,6 +191,22 @@ class CArchive {
   // owned by whoever took it from an earlier read.
   ReadObjectResult ReadObject();
 
+  // Loading, for reading parts of a long list on several threads at once: a
+  // reader of the same bytes from pos that knows the classes read here so
+  // far and nothing else. A class record or a reference to an object met by
+  // it throws (this reader would number or find them otherwise); the
+  // objects it creates are not remembered.
+  std::unique_ptr<CArchive> ForkAt(std::int64_t pos) const;
+  std::int64_t Position() const { return m_pos; }
+  const QByteArray& Data() const { return m_data; }
+  // The table index of pClass when a class record of it was read, else 0;
+  // *pSchema gets the record's schema.
+  std::uint32_t ClassIndex(const CRuntimeClass* pClass, unsigned* pSchema) const;
+  // Objects of pClass that forks read, in order, taken as if read here;
+  // reading goes on at pos.
+  void AdoptForkedObjects(const std::vector<CObject*>& objects, const CRuntimeClass* pClass,
+                          unsigned nSchema, std::int64_t pos);
+
  private:
   struct LoadEntry {
     const CRuntimeClass* pClass = nullptr;  // class entry when pObject is null
@@ -241,6 +257,7 @@ class CArchive {
   qsizetype m_nOutCap = 0;
   int m_nFileVersion = 3;
   unsigned m_nObjectSchema = 0;
+  bool m_bForked = false;
 
   // Loading: the last few texts read, with the bytes they came from. A
   // record's original description is mostly its description, and many
