@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -80,6 +81,13 @@ void BM_LoadFile(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Bytes the allocator has handed out and not had back, mapped blocks included.
+std::size_t HeapInUse()
+{
+  const struct mallinfo2 mi = mallinfo2();
+  return mi.uordblks + mi.hblkhd;
+}
+
 // The same into an empty document, as at start-up: the list read before is
 // freed outside the timing.
 void BM_LoadFileFresh(benchmark::State& state)
@@ -91,15 +99,21 @@ void BM_LoadFileFresh(benchmark::State& state)
     Fill(doc, static_cast<int>(state.range(0)));
     doc.OnSaveDocument(path);
   }
+  double dHeapMb = 0;
   for (auto _ : state) {
+    const std::size_t nHeapBefore = HeapInUse();
     auto pDoc = std::make_unique<CRingloxDoc>();
     pDoc->m_nFileVersion = 3;
     if (!pDoc->OnOpenDocument(path))
       state.SkipWithError("open failed");
     state.PauseTiming();
+    // What the loaded document holds of the heap.
+    dHeapMb = static_cast<double>(HeapInUse() - nHeapBefore) / (1024.0 * 1024.0);
     pDoc.reset();
     state.ResumeTiming();
   }
+  state.counters["heap_MB"] = dHeapMb;
+  state.counters["item_bytes"] = static_cast<double>(sizeof(CAlarmInfo));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
