@@ -79,7 +79,7 @@ bool SendEmail(const CActions& actions, QString& strError)
                        static_cast<std::uint16_t>(values.m_nSMTPPort),
                        ActionsNetConfig().smtpTimeouts);
   conn.SetLogin(login);
-  if (!conn.Init() || conn.SendMessage(actions.m_msg) != 1) {
+  if (!conn.Init() || conn.SendMessage(actions.m_msg.Get()) != 1) {
     strError = conn.GetError();
     if (strError.isEmpty())
       strError = QCoreApplication::translate("CActionsNet", "The message was not sent.");

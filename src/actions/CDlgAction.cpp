@@ -54,7 +54,7 @@ void CDlgAction::SetActions(const CActions& actions)
   m_strMediaFile = actions.m_strMediaFile;
   m_strFormData = actions.m_strFormData;
   m_strUrl = actions.m_strUrl;
-  m_msg = actions.m_msg;
+  m_msg = actions.m_msg.Get();
   if (m_bEmail) {
     m_strToText = m_msg.m_strToAddress;
     m_strSubjectText = m_msg.m_strSubject;

@@ -43,7 +43,7 @@ class CActions : public CObject {
   QString m_strMediaFile;
   QString m_strProgram;
   QString m_strArguments;
-  CMsg m_msg;
+  CMsgHolder m_msg;
   QString m_strUrl;
   QString m_strFormData;
 };

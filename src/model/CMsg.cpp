@@ -25,12 +25,17 @@ constexpr std::array<QString CMsg::*, 27> kStoredTexts = {
 void CMsg::Serialize(CArchive& ar)
 {
   if (ar.IsStoring()) {
-    for (auto pm : kStoredTexts) ar << this->*pm;
-    ar << m_nSpare1 << m_nSpare2 << m_nSpare3 << m_nSpare4 << m_bySpare1 << m_bySpare2;
+    Store(ar);
   } else {
     for (auto pm : kStoredTexts) ar >> this->*pm;
     ar >> m_nSpare1 >> m_nSpare2 >> m_nSpare3 >> m_nSpare4 >> m_bySpare1 >> m_bySpare2;
   }
+}
+
+void CMsg::Store(CArchive& ar) const
+{
+  for (auto pm : kStoredTexts) ar << this->*pm;
+  ar << m_nSpare1 << m_nSpare2 << m_nSpare3 << m_nSpare4 << m_bySpare1 << m_bySpare2;
 }
 
 bool CMsg::operator==(const CMsg& o) const
@@ -40,4 +45,35 @@ bool CMsg::operator==(const CMsg& o) const
       return false;
   return std::tie(m_nSpare1, m_nSpare2, m_nSpare3, m_nSpare4, m_bySpare1, m_bySpare2) ==
          std::tie(o.m_nSpare1, o.m_nSpare2, o.m_nSpare3, o.m_nSpare4, o.m_bySpare1, o.m_bySpare2);
+}
+
+const CMsg& CMsgHolder::Default()
+{
+  static const CMsg kDefault;
+  return kDefault;
+}
+
+CMsgHolder& CMsgHolder::operator=(const CMsg& msg)
+{
+  if (msg == Default())
+    m_p.reset();
+  else if (m_p)
+    *m_p = msg;
+  else
+    m_p = std::make_unique<CMsg>(msg);
+  return *this;
+}
+
+void CMsgHolder::Serialize(CArchive& ar)
+{
+  if (ar.IsStoring()) {
+    Get().Store(ar);
+    return;
+  }
+  CMsg msg;
+  msg.Serialize(ar);
+  if (msg == Default())
+    m_p.reset();
+  else
+    m_p = std::make_unique<CMsg>(std::move(msg));
 }

@@ -91,8 +91,8 @@ TEST_F(ActionDlgTest, PopupOnlyOpensWithEverythingElseDisabledAndNoMailTexts)
 {
   CActions a(ACTION_POPUP);
   // Message texts exist but the e-mail action is not chosen: not shown.
-  a.m_msg.m_strToAddress = "anna@example.org";
-  a.m_msg.m_strSubject = "Hello";
+  a.m_msg->m_strToAddress = "anna@example.org";
+  a.m_msg->m_strSubject = "Hello";
   a.m_strProgram = "/usr/bin/true";
   Open(a);
 
@@ -289,18 +289,18 @@ TEST_F(ActionDlgTest, CreateThenOkCopiesTheSenderFromTheSettingsAtGetActions)
   CActions out;
   m_dlg->GetActions(out);
   EXPECT_EQ(out.m_dwFlags, ACTION_EMAIL);
-  EXPECT_EQ(out.m_msg.m_strToAddress, "carol@example.org");
-  EXPECT_EQ(out.m_msg.m_strSubject, "Meeting");
-  EXPECT_EQ(out.m_msg.m_strFromName, "Carol's Friend");
-  EXPECT_EQ(out.m_msg.m_strFromAddress, "friend@example.org");
+  EXPECT_EQ(out.m_msg->m_strToAddress, "carol@example.org");
+  EXPECT_EQ(out.m_msg->m_strSubject, "Meeting");
+  EXPECT_EQ(out.m_msg->m_strFromName, "Carol's Friend");
+  EXPECT_EQ(out.m_msg->m_strFromAddress, "friend@example.org");
 }
 
 TEST_F(ActionDlgTest, UncheckedActionsKeepTheirEarlierTextsInTheSet)
 {
   CActions a(ACTION_WEB);
   a.SetWeb("http://old.example/", "a=1");
-  a.m_msg.m_strToAddress = "kept@example.org";
-  a.m_msg.m_strFromName = "Old Sender";
+  a.m_msg->m_strToAddress = "kept@example.org";
+  a.m_msg->m_strFromName = "Old Sender";
   Open(a);
   ClickBox(Item(IDC_ACTION_WEB));
   ClickBox(Item(IDC_ACTION_MEDIA));
@@ -311,7 +311,7 @@ TEST_F(ActionDlgTest, UncheckedActionsKeepTheirEarlierTextsInTheSet)
   EXPECT_EQ(a.m_strMediaFile, "/tmp/x.ogg");
   EXPECT_EQ(a.m_strUrl, "http://old.example/");
   EXPECT_EQ(a.m_strFormData, "a=1");
-  EXPECT_EQ(a.m_msg.m_strFromName, "Old Sender");
+  EXPECT_EQ(a.m_msg->m_strFromName, "Old Sender");
 }
 
 TEST_F(ActionDlgTest, CancelLeavesTheMembersAsSet)

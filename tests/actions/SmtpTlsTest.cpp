@@ -186,7 +186,7 @@ TEST_F(SmtpTls, TranscriptHoldsNoPassword)
     login.strPassword = kPassword;
     conn.SetLogin(login);
     ASSERT_TRUE(conn.Init());
-    EXPECT_EQ(conn.SendMessage(Mail().m_msg), 1) << conn.GetError().toStdString();
+    EXPECT_EQ(conn.SendMessage(Mail().m_msg.Get()), 1) << conn.GetError().toStdString();
   }
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

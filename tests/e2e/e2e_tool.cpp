@@ -67,7 +67,7 @@ int Add(const QStringList& args)
   item.m_timeAlarm = CTime(CTime::GetCurrentTime().GetTime() + args[3].toLongLong());
   item.m_actions.m_dwFlags = args[4].toUInt();
   if (args.size() > 6)
-    item.m_actions.m_msg.m_strToAddress = args[6];
+    item.m_actions.m_msg->m_strToAddress = args[6];
   doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(item));
   return doc.SaveAlarms() ? 0 : 1;
 }

@@ -103,22 +103,22 @@ CAlarmInfo FullItem(int n)
   x.m_strFormData = QString(300, QLatin1Char('f'));
   int k = 0;
   for (QString* p :
-       {&x.m_msg.m_strSpare1,           &x.m_msg.m_strSpare2,      &x.m_msg.m_strSpare3,
-        &x.m_msg.m_strSpare4,           &x.m_msg.m_strSpare5,      &x.m_msg.m_strSpare6,
-        &x.m_msg.m_strSpare7,           &x.m_msg.m_strSpare8,      &x.m_msg.m_strSpare9,
-        &x.m_msg.m_strSpare10,          &x.m_msg.m_strSpare11,     &x.m_msg.m_strSpare12,
-        &x.m_msg.m_strSpare13,          &x.m_msg.m_strSpare14,     &x.m_msg.m_strBody,
-        &x.m_msg.m_strCcAddress,        &x.m_msg.m_strSubject,     &x.m_msg.m_strToName,
-        &x.m_msg.m_strTransferEncoding, &x.m_msg.m_strContentType, &x.m_msg.m_strFromAddress,
-        &x.m_msg.m_strFromName,         &x.m_msg.m_strMimeVersion, &x.m_msg.m_strResentFrom,
-        &x.m_msg.m_strEnvelopeFrom,     &x.m_msg.m_strToAddress,   &x.m_msg.m_strExtraHeaders})
+       {&x.m_msg->m_strSpare1,           &x.m_msg->m_strSpare2,      &x.m_msg->m_strSpare3,
+        &x.m_msg->m_strSpare4,           &x.m_msg->m_strSpare5,      &x.m_msg->m_strSpare6,
+        &x.m_msg->m_strSpare7,           &x.m_msg->m_strSpare8,      &x.m_msg->m_strSpare9,
+        &x.m_msg->m_strSpare10,          &x.m_msg->m_strSpare11,     &x.m_msg->m_strSpare12,
+        &x.m_msg->m_strSpare13,          &x.m_msg->m_strSpare14,     &x.m_msg->m_strBody,
+        &x.m_msg->m_strCcAddress,        &x.m_msg->m_strSubject,     &x.m_msg->m_strToName,
+        &x.m_msg->m_strTransferEncoding, &x.m_msg->m_strContentType, &x.m_msg->m_strFromAddress,
+        &x.m_msg->m_strFromName,         &x.m_msg->m_strMimeVersion, &x.m_msg->m_strResentFrom,
+        &x.m_msg->m_strEnvelopeFrom,     &x.m_msg->m_strToAddress,   &x.m_msg->m_strExtraHeaders})
     *p = QStringLiteral("m%1-%2").arg(++k).arg(n);
-  x.m_msg.m_nSpare1 = -1;
-  x.m_msg.m_nSpare2 = 2;
-  x.m_msg.m_nSpare3 = 0x7FFFFFFF;
-  x.m_msg.m_nSpare4 = n;
-  x.m_msg.m_bySpare1 = 0xFF;
-  x.m_msg.m_bySpare2 = 9;
+  x.m_msg->m_nSpare1 = -1;
+  x.m_msg->m_nSpare2 = 2;
+  x.m_msg->m_nSpare3 = 0x7FFFFFFF;
+  x.m_msg->m_nSpare4 = n;
+  x.m_msg->m_bySpare1 = 0xFF;
+  x.m_msg->m_bySpare2 = 9;
   return a;
 }
 
@@ -183,7 +183,7 @@ TEST_F(AlarmFile, EveryFieldSurvivesWriteAndRead)
 {
   CActions defaults(ACTION_POPUP | ACTION_WEB);
   defaults.m_strUrl = QStringLiteral("http://example.invalid/");
-  defaults.m_msg.m_strSpare9 = QStringLiteral("kept");
+  defaults.m_msg->m_strSpare9 = QStringLiteral("kept");
   const CAlarmList list = ListOf({FullItem(1), FullItem(2), CAlarmInfo(), FullItem(3)});
   const QByteArray bytes = Write(list, 17, defaults);
   const CAlarmFileContents c = Read(bytes);
@@ -192,7 +192,7 @@ TEST_F(AlarmFile, EveryFieldSurvivesWriteAndRead)
   auto it = c.list.begin();
   for (const auto& p : list) {
     EXPECT_TRUE(**it == *p);
-    EXPECT_EQ((*it)->m_actions.m_msg.m_bySpare1, p->m_actions.m_msg.m_bySpare1);
+    EXPECT_EQ((*it)->m_actions.m_msg->m_bySpare1, p->m_actions.m_msg->m_bySpare1);
     EXPECT_EQ((*it)->m_strOrigDescription, p->m_strOrigDescription);
     EXPECT_EQ((*it)->m_bValid, 1);
     ++it;
@@ -205,6 +205,82 @@ TEST_F(AlarmFile, EveryFieldSurvivesWriteAndRead)
 // Texts read one after another may share one copy; texts that differ in a
 // byte, in length or only in their width (the same bytes as one 16-bit
 // character or two 8-bit ones) must still read back each as written.
+// The e-mail record is kept only when it differs from a default one; the
+// file holds the record either way, and reads back byte for byte.
+TEST_F(AlarmFile, EmailRecordIsHeldOnlyWhenItDiffersFromTheDefault)
+{
+  const struct {
+    const char* name;
+    void (*fill)(CMsg&);
+    bool bDefault;
+  } cases[] = {
+      {"untouched", [](CMsg&) {}, true},
+      {"edited back to the default",
+       [](CMsg& m) {
+         m.m_strSubject = QStringLiteral("x");
+         m.m_strSubject.clear();
+       },
+       true},
+      {"second spare byte 0", [](CMsg& m) { m.m_bySpare2 = 0; }, false},
+      {"first spare byte", [](CMsg& m) { m.m_bySpare1 = 1; }, false},
+      {"spare number", [](CMsg& m) { m.m_nSpare3 = -1; }, false},
+      {"last spare text", [](CMsg& m) { m.m_strSpare14 = QStringLiteral(" "); }, false},
+      {"message",
+       [](CMsg& m) {
+         m.m_strToAddress = QStringLiteral("anna@example.org");
+         m.m_strSubject = QStringLiteral("Tea");
+         m.m_strBody = QStringLiteral("Now.\r\n");
+       },
+       false},
+  };
+  const QByteArray plainBytes = Write(ListOf({CAlarmInfo()}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CAlarmInfo item;
+    c.fill(item.m_actions.m_msg.Edit());  // held, whatever it holds
+    ASSERT_TRUE(item.m_actions.m_msg.IsHeld());
+    const CMsg expected = item.m_actions.m_msg.Get();
+    EXPECT_EQ(item.m_actions.m_msg == CMsgHolder(), c.bDefault);
+    EXPECT_EQ(item == CAlarmInfo(), c.bDefault);
+
+    const QByteArray bytes = Write(ListOf({item}));
+    EXPECT_EQ(bytes == plainBytes, c.bDefault);
+    const CAlarmFileContents read = Read(bytes);
+    ASSERT_EQ(read.list.size(), 1u);
+    const CAlarmInfo& back = *read.list.front();
+    EXPECT_EQ(back.m_actions.m_msg.IsHeld(), !c.bDefault);
+    EXPECT_TRUE(back.m_actions.m_msg.Get() == expected);
+    EXPECT_TRUE(back == item);
+    EXPECT_EQ(back == CAlarmInfo(), c.bDefault);
+    EXPECT_EQ(Write(read.list), bytes);
+
+    // Copies are deep: changing one leaves the other.
+    CAlarmInfo copy = back;
+    copy.m_actions.m_msg->m_strSpare7 = QStringLiteral("changed");
+    EXPECT_TRUE(back.m_actions.m_msg.Get() == expected);
+    EXPECT_FALSE(copy == back);
+    copy = back;
+    EXPECT_TRUE(copy == back);
+    EXPECT_EQ(copy.m_actions.m_msg.IsHeld(), !c.bDefault);
+  }
+  // Items without an e-mail action hold no record once read, the defaults
+  // neither; the one with a message does.
+  CAlarmInfo mail;
+  CMsg msg;
+  msg.m_strToAddress = QStringLiteral("bob@example.org");
+  mail.m_actions.SetEmail(msg);
+  CAlarmInfo media;
+  media.m_actions.SetMedia(QStringLiteral("bell.ogg"));
+  const CAlarmFileContents read = Read(Write(ListOf({CAlarmInfo(), mail, media})));
+  ASSERT_EQ(read.list.size(), 3u);
+  std::vector<bool> held;
+  for (const auto& p : read.list) held.push_back(p->m_actions.m_msg.IsHeld());
+  EXPECT_EQ(held, (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(read.actionsDefault.m_msg.IsHeld());
+  EXPECT_TRUE(read.list.back()->m_actions.m_msg.Get() == CMsgHolder::Default());
+  EXPECT_EQ(read.list.back()->m_actions.m_msg.Get().m_bySpare2, 4);
+}
+
 TEST_F(AlarmFile, RepeatedAndNearlyEqualTextsReadBackAsWritten)
 {
   const QString kWide = QString(QChar(char16_t(0x4241)));  // the bytes of "AB"
@@ -283,9 +359,9 @@ TEST_F(AlarmFile, VersionTwoFileCarriesBareActionSets)
   EXPECT_EQ(b.m_actions.m_strProgram, QStringLiteral("prog"));
   EXPECT_EQ(b.m_actions.m_strArguments, QStringLiteral("args"));
   EXPECT_EQ(b.m_actions.m_strMediaFile, QStringLiteral("media.wav"));
-  EXPECT_EQ(b.m_actions.m_msg.m_strBody, QStringLiteral("body"));
-  EXPECT_EQ(b.m_actions.m_msg.m_nSpare3, 3);
-  EXPECT_EQ(b.m_actions.m_msg.m_bySpare2, 6);
+  EXPECT_EQ(b.m_actions.m_msg->m_strBody, QStringLiteral("body"));
+  EXPECT_EQ(b.m_actions.m_msg->m_nSpare3, 3);
+  EXPECT_EQ(b.m_actions.m_msg->m_bySpare2, 6);
   EXPECT_EQ(c.actionsDefault.m_dwFlags, ACTION_POPUP);
 
   // The empty files of both versions.

@@ -50,6 +50,6 @@ TEST(CActions, SetOperationsOnlyAddBits)
   EXPECT_FALSE(c == a);
   c = a;
   EXPECT_TRUE(c == a);
-  c.m_msg.m_nSpare4 = 1;  // a spare member takes part in equality
+  c.m_msg->m_nSpare4 = 1;  // a spare member takes part in equality
   EXPECT_FALSE(c == a);
 }

@@ -1047,13 +1047,13 @@ TEST_F(ZoneTest, CopiesCarryEveryField)
   a.m_dateEnd = CDate::FromMDY(1, 2, 2030);
   a.m_actions.SetPopup();
   a.m_actions.m_strUrl = QStringLiteral("http://example.invalid/");
-  a.m_actions.m_msg.m_strSubject = QStringLiteral("subject");
+  a.m_actions.m_msg->m_strSubject = QStringLiteral("subject");
   a.m_bValid = 0;
 
   const CAlarmInfo copy(a);
   EXPECT_TRUE(copy == a);
   EXPECT_EQ(copy.m_bValid, 1);
-  EXPECT_EQ(copy.m_actions.m_msg.m_strSubject, QStringLiteral("subject"));
+  EXPECT_EQ(copy.m_actions.m_msg->m_strSubject, QStringLiteral("subject"));
   CAlarmInfo assigned;
   assigned = a;
   EXPECT_TRUE(assigned == a);

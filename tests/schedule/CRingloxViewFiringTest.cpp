@@ -254,7 +254,7 @@ TEST_F(ViewFiring, ASilentMailPeerHoldsUpNeitherTheNextAlarmNorItsFailureMessage
   SaveSettings(values);
 
   CAlarmInfo* pMail = doc.AddAlarm(Item(TYPE_ALARM, kNow, ACTION_EMAIL, "Send report"));
-  pMail->m_actions.m_msg.m_strToAddress = QStringLiteral("boss@example.com");
+  pMail->m_actions.m_msg->m_strToAddress = QStringLiteral("boss@example.com");
   CAlarmInfo* pLater = doc.AddAlarm(Item(TYPE_ALARM, kNow + 10, ACTION_POPUP, "Later"));
   CAlarmInfo* pLast = doc.AddAlarm(Item(TYPE_ALARM, kNow + 20, ACTION_POPUP, "Last"));
   QStringList shown;
