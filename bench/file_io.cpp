@@ -81,6 +81,31 @@ void BM_LoadFile(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same with a pause before each open, as a user opens files: the list
+// replaced the time before has been freed meanwhile.
+void BM_LoadFileSpaced(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
+  {
+    CRingloxDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    doc.OnSaveDocument(path);
+  }
+  CRingloxDoc doc;
+  doc.m_nFileVersion = 3;
+  doc.OnOpenDocument(path);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::usleep(200000);
+    state.ResumeTiming();
+    if (!doc.OnOpenDocument(path))
+      state.SkipWithError("open failed");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+
 // Bytes the allocator has handed out and not had back, mapped blocks included.
 std::size_t HeapInUse()
 {
@@ -278,6 +303,7 @@ BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kM
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileFresh)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFileSpaced)->Arg(100000)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWriteSyncRename)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <system_error>
 
 #include "calendar/CalendarIds.h"
 #include "model/CArchive.h"
@@ -15,13 +17,40 @@
 #include "platform/Profile.h"
 #include "schedule/Logging.h"
 
+namespace {
+
+// Freeing 100,000 items takes tens of milliseconds; a worker does it for a
+// long list (a short one costs less than a thread). The previous worker is
+// waited for first, so at most one list is ever being freed.
+void FreeAside(std::thread& worker, CAlarmList&& list)
+{
+  constexpr std::size_t kFreeAside = 4096;
+  if (list.size() < kFreeAside) {
+    list.clear();
+    return;
+  }
+  if (worker.joinable())
+    worker.join();
+  try {
+    worker = std::thread([old = std::move(list)]() mutable { old.clear(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the list went with the failed start, freed here.
+  }
+}
+
+}  // namespace
+
 CRingloxDoc::CRingloxDoc()
     : m_nViewRange(platform::GetProfileInt(QStringLiteral("Settings"), QStringLiteral("ViewRange"),
                                            ID_VIEW_ALL))
 {
 }
 
-CRingloxDoc::~CRingloxDoc() = default;
+CRingloxDoc::~CRingloxDoc()
+{
+  if (m_freeing.joinable())
+    m_freeing.join();
+}
 
 QString CRingloxDoc::DefaultPathName()
 {
@@ -386,6 +415,14 @@ bool CRingloxDoc::OnNewDocument()
 
 bool CRingloxDoc::OnOpenDocument(const QString& strPath)
 {
+  // The replaced list is freed once the new one is read: freed meanwhile,
+  // it would contend with the reading for the allocator, and a list still
+  // being freed is waited for so that the reading reuses its memory.
+  if (m_freeing.joinable())
+    m_freeing.join();
+  CAlarmList old;
+  old.swap(m_listAlarms);
+  const auto freeOld = qScopeGuard([&] { FreeAside(m_freeing, std::move(old)); });
   DeleteContents();
   QFile file(strPath);
   const auto readFailed = [&] {
@@ -426,7 +463,9 @@ void CRingloxDoc::DeleteContents()
 {
   NoteChanged();
   m_bTimersBehind = false;
-  m_listAlarms.clear();
+  CAlarmList old;
+  old.swap(m_listAlarms);
+  FreeAside(m_freeing, std::move(old));
   m_calDav = CCalDavState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "CommandIds.h"
@@ -102,6 +103,9 @@ class CRingloxDoc {
   // m_nFileVersion = SniffFileVersion(strPath), then OnOpenDocument.
   bool OpenFile(const QString& strPath);
   bool OnSaveDocument(const QString& strPath);
+  // Empties the list; a long one is freed by a worker (nothing points into a
+  // list once it is replaced), which the next hand-over, the next open and
+  // the destructor wait for. An open hands the list over once it has read.
   void DeleteContents();
   // Top level of the file, both directions. Throws CArchiveException; when
   // loading fails nothing of the file is kept.
@@ -143,4 +147,6 @@ class CRingloxDoc {
   bool m_bSavePending = false;
   CTime m_timeTimersAt;
   bool m_bTimersBehind = false;
+  // Frees the list DeleteContents replaced.
+  std::thread m_freeing;
 };

@@ -314,6 +314,59 @@ TEST_F(Document, SkippedReminderGetsItsOwnTextBack)
   EXPECT_NE(ReadAll(m_path), before);  // the change was saved
 }
 
+// Lists long enough to be freed by the document's worker, opened one after
+// the other while the list each replaced is still being freed: every open
+// arrives whole, and the destructor waits for the last freeing (a text of an
+// item read is then ours alone).
+TEST_F(Document, OpeningWhileTheReplacedListIsFreedLosesNothing)
+{
+  ASSERT_TRUE(QDir().mkpath(m_dir));
+  constexpr int kItems = 20000;
+  struct List {
+    QString path;
+    CAlarmList items;
+  };
+  const auto write = [&](const QString& name) {
+    List l{m_dir + u'/' + name + QStringLiteral(".vuz"), {}};
+    CRingloxDoc doc;
+    for (int i = 0; i < kItems; ++i) {
+      CAlarmInfo a = Item(kNow + i, i % 6);
+      a.m_strDescription = name + QString::number(i);
+      if (i % 7 == 0)
+        a.m_actions.m_msg->m_strSubject = a.m_strDescription;
+      doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(a));
+      l.items.push_back(std::make_unique<CAlarmInfo>(a));
+    }
+    EXPECT_TRUE(doc.OnSaveDocument(l.path));
+    return l;
+  };
+  const List a = write(QStringLiteral("a")), b = write(QStringLiteral("b"));
+  const auto same = [](const CAlarmList& got, const CAlarmList& want) {
+    if (got.size() != want.size())
+      return false;
+    for (std::size_t i = 0; i < got.size(); ++i)
+      if (!(*got[i] == *want[i]))
+        return false;
+    return true;
+  };
+
+  auto pDoc = std::make_unique<CRingloxDoc>();
+  pDoc->m_nFileVersion = 3;
+  QStringList kept;
+  for (const List* p : {&a, &b, &a, &b, &a}) {
+    ASSERT_TRUE(pDoc->OnOpenDocument(p->path));
+    EXPECT_TRUE(same(pDoc->GetAlarms(), p->items)) << p->path.toStdString();
+    kept << pDoc->GetAlarms().front()->m_strDescription
+         << pDoc->GetAlarms().back()->m_actions.m_msg.Get().m_strSubject;
+  }
+  // The last list is handed over and the document destroyed at once, while
+  // the worker has most of it still to free.
+  ASSERT_TRUE(pDoc->OnNewDocument());
+  EXPECT_TRUE(pDoc->GetAlarms().empty());
+  pDoc.reset();
+  for (const QString& s : kept) EXPECT_TRUE(s.isDetached()) << s.toStdString();
+}
+
 TEST_F(Document, FailedOpenLeavesNothingBehind)
 {
   CRingloxDoc source;
