@@ -184,6 +184,10 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
   // Every entry takes at least its two-byte tag.
   ar.CheckAvailable(static_cast<std::uint64_t>(nCount) * 2);
   read.list.reserve(nCount);
+  // The index grows by one entry per record; the smallest record takes more
+  // than 32 bytes, so a crafted count reserves no more than the data holds.
+  ar.ReserveObjects(static_cast<std::size_t>(
+      std::min<std::uint64_t>(nCount, static_cast<std::uint64_t>(ar.BytesLeft()) / 32)));
   // Old records are converted; they stay alive to the end, so that no later
   // entry's index can name a freed object.
   std::vector<std::unique_ptr<CObject>> oldRecords;

@@ -39,6 +39,12 @@ namespace cp1252 {
 
 QString Decode(const char* p, std::size_t n)
 {
+  // Texts without a byte of 0x80-0x9F are Latin-1, which Qt widens in bulk.
+  unsigned char nHigh = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    nHigh |= static_cast<unsigned char>(static_cast<unsigned char>(p[i]) - 0x80u < 0x20u);
+  if (nHigh == 0)
+    return QString::fromLatin1(p, static_cast<qsizetype>(n));
   QString str;
   str.resize(static_cast<qsizetype>(n));
   QChar* out = str.data();
@@ -210,6 +216,15 @@ void CArchive::Read(void* p, std::size_t n)
   m_pos += static_cast<std::int64_t>(n);
 }
 
+bool CArchive::SkipIfNext(const QByteArray& bytes)
+{
+  if (BytesLeft() < bytes.size() ||
+      std::memcmp(m_data.constData() + m_pos, bytes.constData(), bytes.size()) != 0)
+    return false;
+  m_pos += bytes.size();
+  return true;
+}
+
 // Primitives, little-endian whatever the host.
 
 CArchive& CArchive::operator<<(std::uint8_t by)
@@ -244,48 +259,6 @@ CArchive& CArchive::operator<<(std::int64_t n)
 CArchive& CArchive::operator<<(CTime t)
 {
   return *this << kTimeMarker << t.GetTime();
-}
-
-CArchive& CArchive::operator>>(std::uint8_t& by)
-{
-  Need(1);
-  by = static_cast<std::uint8_t>(m_data.constData()[m_pos++]);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(std::uint16_t& w)
-{
-  unsigned char b[2];
-  Read(b, 2);
-  w = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-  return *this;
-}
-
-CArchive& CArchive::operator>>(std::uint32_t& dw)
-{
-  unsigned char b[4];
-  Read(b, 4);
-  dw = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-       (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(std::int32_t& n)
-{
-  std::uint32_t dw = 0;
-  *this >> dw;
-  n = static_cast<std::int32_t>(dw);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(std::int64_t& n)
-{
-  unsigned char b[8];
-  Read(b, 8);
-  std::uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | b[i];
-  n = static_cast<std::int64_t>(u);
-  return *this;
 }
 
 CArchive& CArchive::operator>>(CTime& t)

@@ -129,11 +129,32 @@ class CArchive {
     WriteString(str);
     return *this;
   }
-  CArchive& operator>>(std::uint8_t& by);
-  CArchive& operator>>(std::uint16_t& w);
-  CArchive& operator>>(std::int32_t& n);
-  CArchive& operator>>(std::uint32_t& dw);
-  CArchive& operator>>(std::int64_t& n);
+  // A record reads dozens of numbers: each a load, not a call.
+  CArchive& operator>>(std::uint8_t& by)
+  {
+    by = TakeLittleEndian<std::uint8_t>();
+    return *this;
+  }
+  CArchive& operator>>(std::uint16_t& w)
+  {
+    w = TakeLittleEndian<std::uint16_t>();
+    return *this;
+  }
+  CArchive& operator>>(std::int32_t& n)
+  {
+    n = static_cast<std::int32_t>(TakeLittleEndian<std::uint32_t>());
+    return *this;
+  }
+  CArchive& operator>>(std::uint32_t& dw)
+  {
+    dw = TakeLittleEndian<std::uint32_t>();
+    return *this;
+  }
+  CArchive& operator>>(std::int64_t& n)
+  {
+    n = static_cast<std::int64_t>(TakeLittleEndian<std::uint64_t>());
+    return *this;
+  }
   CArchive& operator>>(CTime& t);  // both the 12-byte and the bare 32-bit form
   CArchive& operator>>(QString& str)
   {
@@ -150,6 +171,12 @@ class CArchive {
   // Raw bytes.
   void Write(const void* p, std::size_t n);
   void Read(void* p, std::size_t n);  // all n or endOfFile
+  // Loading: passes over the bytes when they are exactly what comes next;
+  // false, and nothing read, otherwise.
+  bool SkipIfNext(const QByteArray& bytes);
+  // Loading: room for n more objects in the index, for a list whose count
+  // is known. The caller bounds n by what the bytes left can hold.
+  void ReserveObjects(std::size_t n) { m_loadArray.reserve(m_loadArray.size() + n); }
 
   // Strings: 8-bit Windows-1252 when every character fits, otherwise the
   // 16-bit form, so nothing is lost.
@@ -233,6 +260,17 @@ class CArchive {
   {
     char* p = Extend(sizeof(T));
     for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<char>(v >> (8 * i));
+  }
+  template <class T>
+  T TakeLittleEndian()
+  {
+    if (static_cast<std::size_t>(BytesLeft()) < sizeof(T))
+      Need(sizeof(T));
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data.constData() + m_pos);
+    T v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) v |= static_cast<T>(static_cast<T>(p[i]) << (8 * i));
+    m_pos += static_cast<std::int64_t>(sizeof(T));
+    return v;
   }
   std::uint32_t ReadTag(bool* pbNewClass);
   const CRuntimeClass* ReadNewClassRecord(unsigned* pSchema);

@@ -47,6 +47,17 @@ bool CMsg::operator==(const CMsg& o) const
          std::tie(o.m_nSpare1, o.m_nSpare2, o.m_nSpare3, o.m_nSpare4, o.m_bySpare1, o.m_bySpare2);
 }
 
+bool CMsg::IsDefault() const
+{
+  static const CMsg kDefault;
+  for (auto pm : kStoredTexts)
+    if (!(this->*pm).isEmpty())
+      return false;
+  return std::tie(m_nSpare1, m_nSpare2, m_nSpare3, m_nSpare4, m_bySpare1, m_bySpare2) ==
+         std::tie(kDefault.m_nSpare1, kDefault.m_nSpare2, kDefault.m_nSpare3, kDefault.m_nSpare4,
+                  kDefault.m_bySpare1, kDefault.m_bySpare2);
+}
+
 const CMsg& CMsgHolder::Default()
 {
   static const CMsg kDefault;
@@ -55,7 +66,7 @@ const CMsg& CMsgHolder::Default()
 
 CMsgHolder& CMsgHolder::operator=(const CMsg& msg)
 {
-  if (msg == Default())
+  if (msg.IsDefault())
     m_p.reset();
   else if (m_p)
     *m_p = msg;
@@ -70,9 +81,21 @@ void CMsgHolder::Serialize(CArchive& ar)
     Get().Store(ar);
     return;
   }
+  // Nearly every record is the default one, byte for byte.
+  static const QByteArray kDefaultBytes = [] {
+    QByteArray bytes;
+    CArchive out(&bytes);
+    Default().Store(out);
+    out.Flush();
+    return bytes;
+  }();
+  if (ar.SkipIfNext(kDefaultBytes)) {
+    m_p.reset();
+    return;
+  }
   CMsg msg;
   msg.Serialize(ar);
-  if (msg == Default())
+  if (msg.IsDefault())
     m_p.reset();
   else
     m_p = std::make_unique<CMsg>(std::move(msg));

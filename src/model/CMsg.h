@@ -22,6 +22,8 @@ class CMsg {
   virtual void Serialize(CArchive& ar);
   void Store(CArchive& ar) const;
   bool operator==(const CMsg&) const;
+  // Equal to a default-constructed record.
+  bool IsDefault() const;
 
   // The header block and encoded body made at sending time are the actions'
   // (actions/CMsgHeaders.h).

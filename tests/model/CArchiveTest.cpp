@@ -144,6 +144,35 @@ TEST(CArchive, EightBitTextsAreWindows1252)
   EXPECT_EQ(StoreString(decoded), all);
 }
 
+// Texts without a byte of 0x80-0x9F take a bulk path: both paths, and the
+// bytes at the edges of that range, anywhere in short and long texts.
+TEST(CArchive, EightBitTextsDecodeAlikeWithAndWithoutTheMappedRange)
+{
+  const QByteArray pad(70, 'x');
+  const QString padText(70, u'x');
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"ascii", "Tea at 5", QStringLiteral("Tea at 5")},
+      {"latin-1 only", Hex("a0e4ff"), QStringLiteral("\u00A0\u00E4\u00FF")},
+      {"edges outside", Hex("7fa0"), QStringLiteral("\u007F\u00A0")},
+      {"first byte 0x80", Hex("8078"), QStringLiteral("\u20ACx")},
+      {"last byte 0x9f", "ab" + Hex("9f"), QStringLiteral("ab\u0178")},
+      {"undefined byte kept", pad + Hex("81"), padText + QChar(0x81)},
+      {"mapped byte mid long text", pad + Hex("85") + pad, padText + QChar(0x2026) + padText},
+      {"long latin-1", pad + Hex("ff") + pad, padText + QChar(0xFF) + padText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.bytes.size(), 255);
+    const QByteArray stored = QByteArray(1, static_cast<char>(c.bytes.size())) + c.bytes;
+    EXPECT_EQ(LoadString(stored), c.text);
+    EXPECT_EQ(StoreString(c.text), stored);
+  }
+}
+
 TEST(CArchive, TextsOutside1252UseTheSixteenBitForm)
 {
   const QString s = QStringLiteral("Tee \u65E5\u672C \u20AC");  // CJK and the euro sign
