@@ -49,6 +49,21 @@ void Fill(CRingloxDoc& doc, int n)
   for (int i = 0; i < n; ++i) doc.m_listAlarms.push_back(std::make_unique<CAlarmInfo>(MakeItem(i)));
 }
 
+// Resident memory figures of this process in KiB ("VmRSS", "VmHWM").
+long StatusKb(const char* pszKey)
+{
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(pszKey))
+      return line.mid(static_cast<qsizetype>(std::strlen(pszKey)) + 1)
+          .trimmed()
+          .split(' ')[0]
+          .toLong();
+  return -1;
+}
+
 void BM_SaveFile(benchmark::State& state)
 {
   QTemporaryDir dir;
@@ -79,6 +94,30 @@ void BM_LoadFile(benchmark::State& state)
       state.SkipWithError("open failed");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The resident size a load into an empty document adds, once: run alone,
+// so that no earlier list left pages to reuse.
+void BM_LoadMemory(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
+  {
+    CRingloxDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    doc.OnSaveDocument(path);
+  }
+  malloc_trim(0);
+  double dRssMb = 0;
+  for (auto _ : state) {
+    const long nBefore = StatusKb("VmRSS:");
+    CRingloxDoc doc;
+    doc.m_nFileVersion = 3;
+    if (!doc.OnOpenDocument(path))
+      state.SkipWithError("open failed");
+    dRssMb = static_cast<double>(StatusKb("VmRSS:") - nBefore) / 1024.0;
+  }
+  state.counters["rss_MB"] = dRssMb;
 }
 
 // The same with a pause before each open, as a user opens files: the list
@@ -224,21 +263,6 @@ void BM_CountDue(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Resident memory figures of this process in KiB ("VmRSS", "VmHWM").
-long StatusKb(const char* pszKey)
-{
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly))
-    return -1;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(pszKey))
-      return line.mid(static_cast<qsizetype>(std::strlen(pszKey)) + 1)
-          .trimmed()
-          .split(' ')[0]
-          .toLong();
-  return -1;
-}
-
 // Crafted files against the reader's memory: arg 0 is a 2 MB file listing
 // its first record a million times more (each reference two bytes); arg 1
 // the densest file the reader accepts, 2 MB of the smallest records of
@@ -303,6 +327,7 @@ BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kM
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileFresh)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileSpaced)->Arg(100000)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWriteSyncRename)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Arg(100000)->Unit(benchmark::kMillisecond);
