@@ -165,7 +165,10 @@ void BM_LoadFileFresh(benchmark::State& state)
   }
   double dHeapMb = 0;
   for (auto _ : state) {
+    // The heap's figures walk every arena: outside the timing.
+    state.PauseTiming();
     const std::size_t nHeapBefore = HeapInUse();
+    state.ResumeTiming();
     auto pDoc = std::make_unique<CRingloxDoc>();
     pDoc->m_nFileVersion = 3;
     if (!pDoc->OnOpenDocument(path))
