@@ -64,6 +64,16 @@ long StatusKb(const char* pszKey)
   return -1;
 }
 
+// A file of n items in dir, as the program saves it.
+QString SavedList(const QTemporaryDir& dir, int n)
+{
+  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
+  CRingloxDoc doc;
+  Fill(doc, n);
+  doc.OnSaveDocument(path);
+  return path;
+}
+
 void BM_SaveFile(benchmark::State& state)
 {
   QTemporaryDir dir;
@@ -81,12 +91,7 @@ void BM_SaveFile(benchmark::State& state)
 void BM_LoadFile(benchmark::State& state)
 {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
-  {
-    CRingloxDoc doc;
-    Fill(doc, static_cast<int>(state.range(0)));
-    doc.OnSaveDocument(path);
-  }
+  const QString path = SavedList(dir, static_cast<int>(state.range(0)));
   CRingloxDoc doc;
   doc.m_nFileVersion = 3;
   for (auto _ : state) {
@@ -101,12 +106,7 @@ void BM_LoadFile(benchmark::State& state)
 void BM_LoadMemory(benchmark::State& state)
 {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
-  {
-    CRingloxDoc doc;
-    Fill(doc, static_cast<int>(state.range(0)));
-    doc.OnSaveDocument(path);
-  }
+  const QString path = SavedList(dir, static_cast<int>(state.range(0)));
   malloc_trim(0);
   double dRssMb = 0;
   for (auto _ : state) {
@@ -125,12 +125,7 @@ void BM_LoadMemory(benchmark::State& state)
 void BM_LoadFileSpaced(benchmark::State& state)
 {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
-  {
-    CRingloxDoc doc;
-    Fill(doc, static_cast<int>(state.range(0)));
-    doc.OnSaveDocument(path);
-  }
+  const QString path = SavedList(dir, static_cast<int>(state.range(0)));
   CRingloxDoc doc;
   doc.m_nFileVersion = 3;
   doc.OnOpenDocument(path);
@@ -157,12 +152,7 @@ std::size_t HeapInUse()
 void BM_LoadFileFresh(benchmark::State& state)
 {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("bench.vuz"));
-  {
-    CRingloxDoc doc;
-    Fill(doc, static_cast<int>(state.range(0)));
-    doc.OnSaveDocument(path);
-  }
+  const QString path = SavedList(dir, static_cast<int>(state.range(0)));
   double dHeapMb = 0;
   for (auto _ : state) {
     // The heap's figures walk every arena: outside the timing.
