@@ -120,12 +120,10 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
   joined.reserve(nRest);
   for (std::size_t i = 0; i < parts.size() && nNeed > 0; ++i) {
     ListPart& part = parts[i];
+    // Each part must begin where the entries taken before it ended.
     if (part.nStart != nPos || part.items.empty())
       return false;
     const std::size_t nTake = std::min(nNeed, part.items.size());
-    // A part that the list goes on after must have ended where the next begins.
-    if (nTake == part.items.size() && nNeed > nTake && part.ends.back() != part.nLimit)
-      return false;
     std::move(part.items.begin(), part.items.begin() + static_cast<std::ptrdiff_t>(nTake),
               std::back_inserter(joined));
     nPos = part.ends[nTake - 1];
