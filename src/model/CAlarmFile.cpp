@@ -3,7 +3,11 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -11,9 +15,107 @@
 
 namespace {
 
+constexpr int kMaxParts = 16;
+
 std::atomic<int> g_nReadThreads{0};
 std::atomic<std::uint32_t> g_nReadInPartsFrom{16384};
 std::atomic<int> g_nLastParts{0};
+
+// Threads kept for reading the parts of long lists. A thread started for
+// each read made its part take twice as long as the same part read by a
+// thread that had read one before (a fresh stack, a cold allocator arena).
+// Idle, they wait on a condition and cost nothing.
+class PartReaders {
+ public:
+  static PartReaders& Instance()
+  {
+    static PartReaders readers;
+    return readers;
+  }
+
+  // Calls job(0) to job(n - 1), on kept threads and on this one; returns
+  // when all have returned. Jobs must not throw. With fewer threads than
+  // jobs (none could be started), this thread runs the rest.
+  void Run(std::size_t n, const std::function<void(std::size_t)>& job)
+  {
+    Batch batch{&job, n};
+    {
+      std::unique_lock lock(m_mutex);
+      while (m_threads.size() + 1 < std::min<std::size_t>(n, kMaxParts)) {
+        try {
+          m_threads.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+          break;
+        }
+      }
+      m_queue.push_back(&batch);
+    }
+    m_wake.notify_all();
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      if (batch.nNext < batch.nJobs) {
+        RunNext(lock, batch);
+      } else if (batch.nDone < batch.nJobs) {
+        m_done.wait(lock);
+      } else {
+        return;
+      }
+    }
+  }
+
+  PartReaders(const PartReaders&) = delete;
+  PartReaders& operator=(const PartReaders&) = delete;
+
+ private:
+  struct Batch {
+    const std::function<void(std::size_t)>* pJob;
+    std::size_t nJobs;
+    std::size_t nNext = 0;
+    std::size_t nDone = 0;
+  };
+
+  PartReaders() = default;
+  ~PartReaders()
+  {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_bStop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads) t.join();
+  }
+
+  // Takes the batch's next job and runs it with the lock released.
+  void RunNext(std::unique_lock<std::mutex>& lock, Batch& batch)
+  {
+    const std::size_t i = batch.nNext++;
+    if (batch.nNext == batch.nJobs)
+      m_queue.erase(std::find(m_queue.begin(), m_queue.end(), &batch));
+    lock.unlock();
+    (*batch.pJob)(i);
+    lock.lock();
+    if (++batch.nDone == batch.nJobs)
+      m_done.notify_all();
+  }
+
+  void Serve()
+  {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
+      if (m_bStop)
+        return;
+      RunNext(lock, *m_queue.front());
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_done;
+  std::deque<Batch*> m_queue;  // batches with jobs not yet taken
+  std::vector<std::thread> m_threads;
+  bool m_bStop = false;
+};
 
 // What one thread read of the list: the entries from nStart on (null for a
 // null entry) and the offset after each.
@@ -28,6 +130,10 @@ void ReadPart(const CArchive& ar, std::size_t nMax, ListPart& part)
 {
   try {
     const std::unique_ptr<CArchive> pPart = ar.ForkAt(part.nStart);
+    // A record takes more than 32 bytes.
+    const auto nGuess = std::min<std::size_t>(nMax, static_cast<std::size_t>(part.nLimit - part.nStart) / 32 + 1);
+    part.items.reserve(nGuess);
+    part.ends.reserve(nGuess);
     while (pPart->Position() < part.nLimit && part.items.size() < nMax) {
       CArchive::ReadObjectResult r = pPart->ReadObject();
       if (r.pObject != nullptr) {
@@ -101,46 +207,35 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
     return false;
   for (std::size_t i = 0; i < parts.size(); ++i)
     parts[i].nLimit = i + 1 < parts.size() ? parts[i + 1].nStart : nEnd;
-  {
-    std::vector<std::thread> threads;
-    threads.reserve(parts.size() - 1);
-    try {
-      for (std::size_t i = 1; i < parts.size(); ++i)
-        threads.emplace_back(ReadPart, std::cref(ar), std::size_t{nRest}, std::ref(parts[i]));
-    } catch (const std::system_error&) {
-      // Fewer threads than asked for: the parts not started read nothing,
-      // and the join below fails over to the single reader.
-    }
-    ReadPart(ar, nRest, parts[0]);
-    for (std::thread& t : threads) t.join();
-  }
+  PartReaders::Instance().Run(parts.size(),
+                              [&](std::size_t i) { ReadPart(ar, nRest, parts[i]); });
+  // Each part must begin where the entries taken before it ended.
   std::int64_t nPos = nBegin;
   std::size_t nNeed = nRest;
-  std::vector<std::unique_ptr<CAlarmInfo>> joined;
-  joined.reserve(nRest);
+  std::vector<std::size_t> take(parts.size(), 0);
   for (std::size_t i = 0; i < parts.size() && nNeed > 0; ++i) {
-    ListPart& part = parts[i];
-    // Each part must begin where the entries taken before it ended.
+    const ListPart& part = parts[i];
     if (part.nStart != nPos || part.items.empty())
       return false;
-    const std::size_t nTake = std::min(nNeed, part.items.size());
-    std::move(part.items.begin(), part.items.begin() + static_cast<std::ptrdiff_t>(nTake),
-              std::back_inserter(joined));
-    nPos = part.ends[nTake - 1];
-    nNeed -= nTake;
+    take[i] = std::min(nNeed, part.items.size());
+    nPos = part.ends[take[i] - 1];
+    nNeed -= take[i];
   }
   if (nNeed > 0)
     return false;
   std::vector<CObject*> objects;
-  objects.reserve(joined.size());
-  for (const auto& p : joined)
-    if (p)
-      objects.push_back(p.get());
+  objects.reserve(nRest);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t k = 0; k < take[i]; ++k) {
+      std::unique_ptr<CAlarmInfo>& p = parts[i].items[k];
+      if (p) {
+        objects.push_back(p.get());
+        out.push_back(std::move(p));
+      }
+    }
+  }
   ar.AdoptForkedObjects(objects, &CAlarmInfo::classCAlarmInfo, nSchema, nPos);
   g_nLastParts = static_cast<int>(parts.size());
-  for (auto& p : joined)
-    if (p)
-      out.push_back(std::move(p));
   return true;
 }
 
@@ -195,8 +290,8 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
       // some thousands of entries.
       int nThreads = g_nReadThreads;
       if (nThreads <= 0)
-        nThreads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-      const std::uint32_t nPerThread = std::max<std::uint32_t>(1, g_nReadInPartsFrom / 8);
+        nThreads = static_cast<int>(std::min<unsigned>(kMaxParts, std::max(1u, std::thread::hardware_concurrency())));
+      const std::uint32_t nPerThread = std::max<std::uint32_t>(1, g_nReadInPartsFrom / kMaxParts);
       nThreads = static_cast<int>(std::min<std::uint32_t>(static_cast<std::uint32_t>(nThreads),
                                                           (nCount - 1) / nPerThread + 1));
       if (nThreads > 1 && ReadRestInParts(ar, nCount - 1, nThreads, read.list))

@@ -31,7 +31,7 @@ struct CAlarmFileContents {
 // is kept, since the caller's contents are only filled at the end.
 void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents);
 // A list of at least nFromEntries entries is read on up to nThreads threads
-// (0: the machine's cores, at most 8); the result is the same either way.
+// (0: the machine's cores, at most 16); the result is the same either way.
 // For tests and measurements.
 void SetListReadThreads(int nThreads, std::uint32_t nFromEntries);
 // How many parts the last list read was joined from; 0 when one reader read it.
