@@ -3,119 +3,24 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/KeptThreads.h"
+
 namespace {
 
-constexpr int kMaxParts = 16;
+constexpr int kMaxThreads = platform::kMaxKeptThreads;
+// Parts are handed to whichever thread is free: with several for each
+// thread, one that runs slower (its page faults wait on the others') takes
+// fewer, and the last to finish finishes sooner.
+constexpr int kPartsPerThread = 4;
 
 std::atomic<int> g_nReadThreads{0};
 std::atomic<std::uint32_t> g_nReadInPartsFrom{16384};
 std::atomic<int> g_nLastParts{0};
-
-// Threads kept for reading the parts of long lists. A thread started for
-// each read made its part take twice as long as the same part read by a
-// thread that had read one before (a fresh stack, a cold allocator arena).
-// Idle, they wait on a condition and cost nothing.
-class PartReaders {
- public:
-  static PartReaders& Instance()
-  {
-    static PartReaders readers;
-    return readers;
-  }
-
-  // Calls job(0) to job(n - 1), on kept threads and on this one; returns
-  // when all have returned. Jobs must not throw. With fewer threads than
-  // jobs (none could be started), this thread runs the rest.
-  void Run(std::size_t n, const std::function<void(std::size_t)>& job)
-  {
-    Batch batch{&job, n};
-    {
-      std::unique_lock lock(m_mutex);
-      while (m_threads.size() + 1 < std::min<std::size_t>(n, kMaxParts)) {
-        try {
-          m_threads.emplace_back([this] { Serve(); });
-        } catch (const std::system_error&) {
-          break;
-        }
-      }
-      m_queue.push_back(&batch);
-    }
-    m_wake.notify_all();
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      if (batch.nNext < batch.nJobs) {
-        RunNext(lock, batch);
-      } else if (batch.nDone < batch.nJobs) {
-        m_done.wait(lock);
-      } else {
-        return;
-      }
-    }
-  }
-
-  PartReaders(const PartReaders&) = delete;
-  PartReaders& operator=(const PartReaders&) = delete;
-
- private:
-  struct Batch {
-    const std::function<void(std::size_t)>* pJob;
-    std::size_t nJobs;
-    std::size_t nNext = 0;
-    std::size_t nDone = 0;
-  };
-
-  PartReaders() = default;
-  ~PartReaders()
-  {
-    {
-      const std::lock_guard lock(m_mutex);
-      m_bStop = true;
-    }
-    m_wake.notify_all();
-    for (std::thread& t : m_threads) t.join();
-  }
-
-  // Takes the batch's next job and runs it with the lock released.
-  void RunNext(std::unique_lock<std::mutex>& lock, Batch& batch)
-  {
-    const std::size_t i = batch.nNext++;
-    if (batch.nNext == batch.nJobs)
-      m_queue.erase(std::find(m_queue.begin(), m_queue.end(), &batch));
-    lock.unlock();
-    (*batch.pJob)(i);
-    lock.lock();
-    if (++batch.nDone == batch.nJobs)
-      m_done.notify_all();
-  }
-
-  void Serve()
-  {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
-      if (m_bStop)
-        return;
-      RunNext(lock, *m_queue.front());
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_done;
-  std::deque<Batch*> m_queue;  // batches with jobs not yet taken
-  std::vector<std::thread> m_threads;
-  bool m_bStop = false;
-};
 
 // What one thread read of the list: the entries from nStart on (null for a
 // null entry) and the offset after each.
@@ -180,7 +85,7 @@ std::int64_t FindRecordStart(const QByteArray& data, std::int64_t nFrom, std::in
 // before it ended, so the result is the one a single reader gets. False
 // when it is not (a wrong guess, damage, a record the parts cannot read
 // alone): the caller then reads on by itself, with nothing changed.
-bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
+bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nParts,
                      std::vector<std::unique_ptr<CAlarmInfo>>& out)
 {
   unsigned nSchema = 0;
@@ -193,9 +98,9 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
   const std::int64_t nEnd = data.size();
   std::vector<ListPart> parts(1);
   parts[0].nStart = nBegin;
-  for (int k = 1; k < nThreads; ++k) {
-    const std::int64_t nFrom = nBegin + (nEnd - nBegin) * k / nThreads;
-    const std::int64_t nTo = nBegin + (nEnd - nBegin) * (k + 1) / nThreads;
+  for (int k = 1; k < nParts; ++k) {
+    const std::int64_t nFrom = nBegin + (nEnd - nBegin) * k / nParts;
+    const std::int64_t nTo = nBegin + (nEnd - nBegin) * (k + 1) / nParts;
     const std::int64_t nAt = FindRecordStart(data, std::max(nFrom, parts.back().nStart + 1), nTo, wTag);
     if (nAt < 0)
       continue;
@@ -207,8 +112,7 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
     return false;
   for (std::size_t i = 0; i < parts.size(); ++i)
     parts[i].nLimit = i + 1 < parts.size() ? parts[i + 1].nStart : nEnd;
-  PartReaders::Instance().Run(parts.size(),
-                              [&](std::size_t i) { ReadPart(ar, nRest, parts[i]); });
+  platform::RunOnKeptThreads(parts.size(), [&](std::size_t i) { ReadPart(ar, nRest, parts[i]); });
   // Each part must begin where the entries taken before it ended.
   std::int64_t nPos = nBegin;
   std::size_t nNeed = nRest;
@@ -234,7 +138,7 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nThreads,
       }
     }
   }
-  ar.AdoptForkedObjects(objects, &CAlarmInfo::classCAlarmInfo, nSchema, nPos);
+  ar.AdoptForkedObjects(std::move(objects), &CAlarmInfo::classCAlarmInfo, nSchema, nPos);
   g_nLastParts = static_cast<int>(parts.size());
   return true;
 }
@@ -290,11 +194,13 @@ void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents)
       // some thousands of entries.
       int nThreads = g_nReadThreads;
       if (nThreads <= 0)
-        nThreads = static_cast<int>(std::min<unsigned>(kMaxParts, std::max(1u, std::thread::hardware_concurrency())));
-      const std::uint32_t nPerThread = std::max<std::uint32_t>(1, g_nReadInPartsFrom / kMaxParts);
-      nThreads = static_cast<int>(std::min<std::uint32_t>(static_cast<std::uint32_t>(nThreads),
-                                                          (nCount - 1) / nPerThread + 1));
-      if (nThreads > 1 && ReadRestInParts(ar, nCount - 1, nThreads, read.list))
+        nThreads = static_cast<int>(
+            std::min<unsigned>(kMaxThreads, std::max(1u, std::thread::hardware_concurrency())));
+      const std::uint32_t nPerPart =
+          std::max<std::uint32_t>(1, g_nReadInPartsFrom / (kMaxThreads * kPartsPerThread));
+      const auto nParts = static_cast<int>(std::min<std::uint32_t>(
+          static_cast<std::uint32_t>(nThreads) * kPartsPerThread, (nCount - 1) / nPerPart + 1));
+      if (nThreads > 1 && nParts > 1 && ReadRestInParts(ar, nCount - 1, nParts, read.list))
         break;
     }
     CArchive::ReadObjectResult r = ar.ReadObject();

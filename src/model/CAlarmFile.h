@@ -30,9 +30,10 @@ struct CAlarmFileContents {
 // contents for version 1. Throws CArchiveException; on a throw nothing read
 // is kept, since the caller's contents are only filled at the end.
 void LoadAlarmFile(CArchive& ar, int nFileVersion, CAlarmFileContents& contents);
-// A list of at least nFromEntries entries is read on up to nThreads threads
-// (0: the machine's cores, at most 16); the result is the same either way.
-// For tests and measurements.
+// A list of at least nFromEntries entries is read in parts, four for each
+// of nThreads threads (0: the machine's cores, at most 16; 1: one reader),
+// by whichever kept thread is free; the result is the same either way. For
+// tests and measurements.
 void SetListReadThreads(int nThreads, std::uint32_t nFromEntries);
 // How many parts the last list read was joined from; 0 when one reader read it.
 int LastListReadParts();

@@ -515,11 +515,30 @@ const CRuntimeClass* CArchive::ClassFromTag(std::uint32_t obTag, bool bNew, unsi
   if (bNew)
     return ReadNewClassRecord(pSchema);
   const std::uint32_t index = obTag & ~kBigClassTag;
-  if (index == 0 || index >= m_loadArray.size() || m_loadArray[index].pClass == nullptr ||
-      m_loadArray[index].pObject != nullptr)
+  LoadEntry entry;
+  if (index == 0 || !EntryAt(index, &entry) || entry.pClass == nullptr || entry.pObject != nullptr)
     throw CArchiveException(CArchiveException::badIndex, "archive: bad class index");
-  *pSchema = m_loadArray[index].nSchema;
-  return m_loadArray[index].pClass;
+  *pSchema = entry.nSchema;
+  return entry.pClass;
+}
+
+bool CArchive::EntryAt(std::uint32_t index, LoadEntry* pEntry) const
+{
+  std::size_t nAt = index;
+  if (!m_adopted.objects.empty() && index >= m_adopted.nFirst) {
+    const std::size_t nInRun = index - m_adopted.nFirst;
+    if (nInRun < m_adopted.objects.size()) {
+      pEntry->pClass = m_adopted.pClass;
+      pEntry->pObject = m_adopted.objects[nInRun];
+      pEntry->nSchema = m_adopted.nSchema;
+      return true;
+    }
+    nAt -= m_adopted.objects.size();
+  }
+  if (nAt >= m_loadArray.size())
+    return false;
+  *pEntry = m_loadArray[nAt];
+  return true;
 }
 
 const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pRequested, unsigned* pSchema)
@@ -547,10 +566,11 @@ CArchive::ReadObjectResult CArchive::ReadObject()
       return result;
     if (m_bForked)
       throw CArchiveException(CArchiveException::badIndex, "archive: reference in a part");
-    if (obTag >= m_loadArray.size() || m_loadArray[obTag].pObject == nullptr)
+    LoadEntry entry;
+    if (!EntryAt(obTag, &entry) || entry.pObject == nullptr)
       throw CArchiveException(CArchiveException::badIndex, "archive: bad object index");
-    result.pObject = m_loadArray[obTag].pObject;
-    result.pClass = m_loadArray[obTag].pClass;
+    result.pObject = entry.pObject;
+    result.pClass = entry.pClass;
     return result;
   }
   unsigned nSchema = 0;
@@ -582,6 +602,7 @@ std::unique_ptr<CArchive> CArchive::ForkAt(std::int64_t pos) const
   pFork->m_nFileVersion = m_nFileVersion;
   pFork->m_nMapCount = m_nMapCount;
   pFork->m_loadArray = m_loadArray;
+  pFork->m_adopted = m_adopted;
   pFork->m_bForked = true;
   return pFork;
 }
@@ -591,24 +612,29 @@ std::uint32_t CArchive::ClassIndex(const CRuntimeClass* pClass, unsigned* pSchem
   for (std::size_t i = 1; i < m_loadArray.size(); ++i) {
     if (m_loadArray[i].pObject == nullptr && m_loadArray[i].pClass == pClass) {
       *pSchema = m_loadArray[i].nSchema;
+      if (!m_adopted.objects.empty() && i >= m_adopted.nFirst)
+        i += m_adopted.objects.size();
       return static_cast<std::uint32_t>(i);
     }
   }
   return 0;
 }
 
-void CArchive::AdoptForkedObjects(const std::vector<CObject*>& objects,
-                                  const CRuntimeClass* pClass, unsigned nSchema,
-                                  std::int64_t pos)
+void CArchive::AdoptForkedObjects(std::vector<CObject*> objects, const CRuntimeClass* pClass,
+                                  unsigned nSchema, std::int64_t pos)
 {
-  m_loadArray.reserve(m_loadArray.size() + objects.size());
-  for (CObject* pObject : objects) {
-    NextIndex();
-    LoadEntry entry;
-    entry.pClass = pClass;
-    entry.pObject = pObject;
-    entry.nSchema = nSchema;
-    m_loadArray.push_back(entry);
-  }
+  if (!m_adopted.objects.empty())
+    throw std::logic_error("archive: objects adopted twice");
+  if (objects.size() >= 0x7FFFFFFFu - m_nMapCount)
+    throw CArchiveException(CArchiveException::badIndex, "archive: too many objects");
+  // Entries are kept at the place of their index: the table holds those
+  // before the adopted objects, and is numbered on after them.
+  if (m_loadArray.size() != m_nMapCount)
+    throw std::logic_error("archive: index out of step with its table");
+  m_adopted.nFirst = m_nMapCount;
+  m_nMapCount += static_cast<std::uint32_t>(objects.size());
+  m_adopted.objects = std::move(objects);
+  m_adopted.pClass = pClass;
+  m_adopted.nSchema = nSchema;
   m_pos = pos;
 }

@@ -230,8 +230,9 @@ class CArchive {
   // *pSchema gets the record's schema.
   std::uint32_t ClassIndex(const CRuntimeClass* pClass, unsigned* pSchema) const;
   // Objects of pClass that forks read, in order, taken as if read here;
-  // reading goes on at pos.
-  void AdoptForkedObjects(const std::vector<CObject*>& objects, const CRuntimeClass* pClass,
+  // reading goes on at pos. Once only: the objects keep the indexes they
+  // take, and what is read after them is numbered on from there.
+  void AdoptForkedObjects(std::vector<CObject*> objects, const CRuntimeClass* pClass,
                           unsigned nSchema, std::int64_t pos);
 
  private:
@@ -272,6 +273,9 @@ class CArchive {
     m_pos += static_cast<std::int64_t>(sizeof(T));
     return v;
   }
+  // The entry of an index, whether in the table or among the adopted
+  // objects; false when the index names nothing.
+  bool EntryAt(std::uint32_t index, LoadEntry* pEntry) const;
   std::uint32_t ReadTag(bool* pbNewClass);
   const CRuntimeClass* ReadNewClassRecord(unsigned* pSchema);
   const CRuntimeClass* ClassFromTag(std::uint32_t obTag, bool bNew, unsigned* pSchema);
@@ -312,7 +316,16 @@ class CArchive {
   // Shared index counter of classes and objects, starting at 1.
   std::uint32_t m_nMapCount = 1;
   std::unordered_map<const void*, std::uint32_t> m_storeMap;  // class or object -> index
-  std::vector<LoadEntry> m_loadArray;                         // index -> entry
+  // Loading: index -> entry, but for the adopted objects, which are kept
+  // apart (a table entry each would be written for nothing: a list's
+  // items are not referred to again).
+  std::vector<LoadEntry> m_loadArray;
+  struct AdoptedObjects {
+    std::uint32_t nFirst = 0;  // the index of objects[0]
+    std::vector<CObject*> objects;
+    const CRuntimeClass* pClass = nullptr;
+    unsigned nSchema = 0;
+  } m_adopted;
 };
 
 // Windows-1252, the 8-bit form of the file's texts. Undefined bytes 0x81,

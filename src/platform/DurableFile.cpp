@@ -12,7 +12,11 @@
 #include <unistd.h>
 #include <cerrno>
 #endif
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+
+#include "platform/KeptThreads.h"
 
 namespace platform {
 namespace {
@@ -197,6 +201,47 @@ int RemoveStaleSaveFiles(const QString& strPath)
       ++nRemoved;
   }
   return nRemoved;
+}
+
+bool ReadFileWhole(QFile& file, QByteArray* pData)
+{
+#ifdef Q_OS_UNIX
+  // Below this the threads' start costs more than the pieces save.
+  constexpr qint64 kInPiecesFrom = 4 * 1024 * 1024;
+  constexpr qint64 kPiece = 1024 * 1024;
+  const qint64 nSize = file.size();
+  const int fd = file.handle();
+  if (fd >= 0 && file.pos() == 0 && nSize >= kInPiecesFrom && !file.isSequential()) {
+    QByteArray data(static_cast<qsizetype>(nSize), Qt::Uninitialized);
+    const auto nPieces = static_cast<std::size_t>(
+        std::min<qint64>(kMaxKeptThreads, (nSize + kPiece - 1) / kPiece));
+    std::atomic<bool> bWhole{true};
+    RunOnKeptThreads(nPieces, [&](std::size_t i) {
+      auto nAt = static_cast<off_t>(nSize * static_cast<qint64>(i) / static_cast<qint64>(nPieces));
+      const auto nTo =
+          static_cast<off_t>(nSize * static_cast<qint64>(i + 1) / static_cast<qint64>(nPieces));
+      while (nAt < nTo) {
+        const ssize_t n = ::pread(fd, data.data() + nAt, static_cast<size_t>(nTo - nAt), nAt);
+        if (n < 0 && errno == EINTR)
+          continue;
+        if (n <= 0) {
+          bWhole = false;
+          return;
+        }
+        nAt += n;
+      }
+    });
+    char by = 0;
+    if (bWhole && ::pread(fd, &by, 1, static_cast<off_t>(nSize)) == 0) {
+      *pData = std::move(data);
+      return true;
+    }
+    // Shorter or longer than it was, or an error: once more in one piece,
+    // which reports the error if there is one.
+  }
+#endif
+  *pData = file.readAll();
+  return file.error() == QFileDevice::NoError;
 }
 
 }  // namespace platform

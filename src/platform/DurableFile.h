@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // Replacing a file so that a crash, a full disk or a failing device leaves
 // either the old file or the new one, whole, and a failure is never taken for
 // success: the bytes go to a temporary file beside the target, which is
@@ -20,6 +22,12 @@ bool WriteFileDurably(const QString& strPath, const QByteArray& data, QString* p
 // only while no other copy of the program can be saving. Returns how many
 // were removed.
 int RemoveStaleSaveFiles(const QString& strPath);
+
+// Reads the rest of an open file, as readAll does; a long file not yet read
+// from is read in pieces on several threads, so that the fresh buffer's pages
+// are taken by all of them at once. A file that changes its size meanwhile
+// is read again in one piece. False on a read error (see file.error()).
+bool ReadFileWhole(QFile& file, QByteArray* pData);
 
 // Test seam for the calls that report late write errors. Each function gets
 // the temporary file's descriptor and returns what the system call would;

@@ -431,8 +431,8 @@ bool CRingloxDoc::OnOpenDocument(const QString& strPath)
   };
   if (!file.open(QIODevice::ReadOnly))
     return readFailed();
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
+  QByteArray data;
+  if (!platform::ReadFileWhole(file, &data))
     return readFailed();
   CAlarmFileContents contents;
   contents.actionsDefault = m_actionsDefault;

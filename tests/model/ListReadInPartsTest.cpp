@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TestEnv.h"
 #include "model/CAlarmFile.h"
@@ -212,4 +214,54 @@ TEST(ListReadInParts, DamagedListsGiveTheSameResult)
     EXPECT_EQ(ReadWith(cut, 8).strError, ReadWith(cut, 1).strError) << "cut at " << nAt;
   }
   EXPECT_GT(nDiffering, 0);  // the damage was seen
+}
+
+// Lists read at the same time from several threads share the kept readers:
+// each read gets its own list, whole, whichever threads read its parts.
+TEST(ListReadInParts, ReadsAtTheSameTimeEachGetTheirOwnList)
+{
+  constexpr int kReaders = 6;
+  std::vector<QByteArray> lists;
+  std::vector<QByteArray> expected;
+  for (int r = 0; r < kReaders; ++r) {
+    lists.push_back(ListBytes([r](int n) {
+      CAlarmInfo a = Item(n);
+      a.m_strDescription = QStringLiteral("List %1 item %2").arg(r).arg(n);
+      return a;
+    }));
+    expected.push_back(ReadWith(lists.back(), 1).stored);
+  }
+  // Threads beyond the kept ones are asked for, so that some reads run
+  // parts on their own thread while others wait for theirs.
+  SetListReadThreads(24, 8);
+  std::vector<QByteArray> got(kReaders);
+  std::vector<std::string> errors(kReaders);
+  {
+    std::vector<std::thread> threads;
+    for (int r = 0; r < kReaders; ++r) {
+      threads.emplace_back([&, r] {
+        for (int nRound = 0; nRound < 5; ++nRound) {
+          try {
+            CAlarmFileContents c;
+            LoadAlarmFileAnyVersion(lists[r], 3, c);
+            QByteArray stored;
+            CArchive ar(&stored);
+            StoreAlarmFile(ar, c.nChangeCount, c.list, c.actionsDefault);
+            ar.Flush();
+            if (stored != expected[r])
+              errors[r] = "round " + std::to_string(nRound) + " read another list";
+            got[r] = stored;
+          } catch (const CArchiveException& e) {
+            errors[r] = e.what();
+          }
+        }
+      });
+    }
+    for (std::thread& t : threads) t.join();
+  }
+  SetListReadThreads(0, 16384);
+  for (int r = 0; r < kReaders; ++r) {
+    EXPECT_EQ(errors[r], "") << "reader " << r;
+    EXPECT_TRUE(got[r] == expected[r]) << "reader " << r;
+  }
 }

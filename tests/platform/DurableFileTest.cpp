@@ -135,3 +135,30 @@ TEST_F(DurableFile, StaleSaveFilesAreRemovedAndOthersKept)
   expected.sort();
   EXPECT_EQ(Entries(m_dir), expected);
 }
+
+// A long file is read in pieces on several threads: every size, on either
+// side of where that starts and of the pieces' bounds, reads back whole.
+TEST_F(DurableFile, WholeFileReadsBackTheBytesAtEverySize)
+{
+  constexpr qsizetype kMb = 1024 * 1024;
+  for (const qsizetype nSize : {qsizetype(0), qsizetype(1), 4 * kMb - 1, 4 * kMb, 4 * kMb + 1,
+                                17 * kMb + 12345}) {
+    QByteArray bytes(nSize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < nSize; ++i)
+      bytes[i] = static_cast<char>((static_cast<std::uint64_t>(i) * 2654435761u) >> 13);
+    Put(m_path, bytes);
+    QFile f(m_path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray got("left over");
+    EXPECT_TRUE(ReadFileWhole(f, &got)) << nSize;
+    EXPECT_TRUE(got == bytes) << "size " << nSize << ", got " << got.size();
+  }
+  // As readAll: what is left after a first read.
+  Put(m_path, QByteArray(5 * kMb, 'x') + "tail");
+  QFile f(m_path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  f.read(5 * kMb);
+  QByteArray got;
+  EXPECT_TRUE(ReadFileWhole(f, &got));
+  EXPECT_EQ(got, QByteArray("tail"));
+}
