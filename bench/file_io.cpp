@@ -88,6 +88,23 @@ void BM_SaveFile(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same for a list read from its file first, as the program saves: the
+// reading leaves the allocator as it is after a start-up.
+void BM_SaveLoadedFile(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  const QString path = SavedList(dir, static_cast<int>(state.range(0)));
+  CRingloxDoc doc;
+  doc.m_nFileVersion = 3;
+  if (!doc.OnOpenDocument(path))
+    state.SkipWithError("open failed");
+  for (auto _ : state) {
+    if (!doc.OnSaveDocument(path))
+      state.SkipWithError("save failed");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_LoadFile(benchmark::State& state)
 {
   QTemporaryDir dir;
@@ -102,7 +119,9 @@ void BM_LoadFile(benchmark::State& state)
 }
 
 // The resident size a load into an empty document adds, once: run alone,
-// so that no earlier list left pages to reuse.
+// so that no earlier list left pages to reuse. Its time is that of the
+// first list a process reads, as at start-up: the threads that read it are
+// started, and every page it takes is new.
 void BM_LoadMemory(benchmark::State& state)
 {
   QTemporaryDir dir;
@@ -110,12 +129,17 @@ void BM_LoadMemory(benchmark::State& state)
   malloc_trim(0);
   double dRssMb = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     const long nBefore = StatusKb("VmRSS:");
-    CRingloxDoc doc;
-    doc.m_nFileVersion = 3;
-    if (!doc.OnOpenDocument(path))
+    auto pDoc = std::make_unique<CRingloxDoc>();
+    pDoc->m_nFileVersion = 3;
+    state.ResumeTiming();
+    if (!pDoc->OnOpenDocument(path))
       state.SkipWithError("open failed");
+    state.PauseTiming();
     dRssMb = static_cast<double>(StatusKb("VmRSS:") - nBefore) / 1024.0;
+    pDoc.reset();
+    state.ResumeTiming();
   }
   state.counters["rss_MB"] = dRssMb;
 }
@@ -318,6 +342,7 @@ void BM_LoadCraftedFile(benchmark::State& state)
 
 BENCHMARK(BM_LoadCraftedFile)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLoadedFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFileFresh)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,12 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <cstdlib>
+#include <cstring>
+#endif
+
 namespace platform {
 namespace {
 
@@ -107,6 +113,46 @@ class KeptThreads {
 void RunOnKeptThreads(std::size_t n, const std::function<void(std::size_t)>& job)
 {
   KeptThreads::Instance().Run(n, job);
+}
+
+namespace {
+
+std::mutex g_stepsMutex;
+int g_nStepScopes = 0;
+
+#ifdef __GLIBC__
+constexpr int kLargeStep = 16 * 1024 * 1024;
+constexpr int kUsualStep = 128 * 1024;  // the allocator's own default
+
+// A step the user chose for the allocator is left alone.
+bool StepChosenByUser()
+{
+  const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+  return std::getenv("MALLOC_TOP_PAD_") != nullptr ||
+         (pszTunables != nullptr && std::strstr(pszTunables, "top_pad") != nullptr);
+}
+#endif
+
+}  // namespace
+
+LargeHeapSteps::LargeHeapSteps()
+{
+  const std::lock_guard lock(g_stepsMutex);
+#ifdef __GLIBC__
+  if (g_nStepScopes == 0 && !StepChosenByUser())
+    mallopt(M_TOP_PAD, kLargeStep);
+#endif
+  ++g_nStepScopes;
+}
+
+LargeHeapSteps::~LargeHeapSteps()
+{
+  const std::lock_guard lock(g_stepsMutex);
+#ifdef __GLIBC__
+  if (g_nStepScopes == 1 && !StepChosenByUser())
+    mallopt(M_TOP_PAD, kUsualStep);
+#endif
+  --g_nStepScopes;
 }
 
 }  // namespace platform
