@@ -13,6 +13,7 @@
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
 #include "platform/DurableFile.h"
+#include "platform/KeptThreads.h"
 #include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/Logging.h"
@@ -32,7 +33,16 @@ void FreeAside(std::thread& worker, CAlarmList&& list)
   if (worker.joinable())
     worker.join();
   try {
-    worker = std::thread([old = std::move(list)]() mutable { old.clear(); });
+    worker = std::thread([old = std::move(list)]() mutable {
+      // In pieces on the kept threads: one thread took 14 ms for 100,000
+      // items, which the next open waited for.
+      const std::size_t nPieces = platform::kMaxKeptThreads;
+      platform::RunOnKeptThreads(nPieces, [&old, nPieces](std::size_t i) {
+        const std::size_t nEnd = old.size() * (i + 1) / nPieces;
+        for (std::size_t k = old.size() * i / nPieces; k < nEnd; ++k) old[k].reset();
+      });
+      old.clear();
+    });
   } catch (const std::system_error&) {
     // No thread to be had: the list went with the failed start, freed here.
   }
