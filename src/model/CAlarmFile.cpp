@@ -112,10 +112,7 @@ bool ReadRestInParts(CArchive& ar, std::uint32_t nRest, int nParts,
     return false;
   for (std::size_t i = 0; i < parts.size(); ++i)
     parts[i].nLimit = i + 1 < parts.size() ? parts[i + 1].nStart : nEnd;
-  {
-    const platform::LargeHeapSteps steps;
-    platform::RunOnKeptThreads(parts.size(), [&](std::size_t i) { ReadPart(ar, nRest, parts[i]); });
-  }
+  platform::RunOnKeptThreads(parts.size(), [&](std::size_t i) { ReadPart(ar, nRest, parts[i]); });
   // Each part must begin where the entries taken before it ended.
   std::int64_t nPos = nBegin;
   std::size_t nNeed = nRest;

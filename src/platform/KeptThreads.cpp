@@ -8,14 +8,57 @@
 #include <thread>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace platform {
 namespace {
+
+// While a thread is started, the allocator's heaps are made with 16 MB of
+// room at once (glibc's top pad; its usual step is put back after). A kept
+// thread's arena is made at its start and then has room for its part of a
+// long list: grown a little at a time instead, each step stopped every
+// other thread's page faults, and the first long list read in a process
+// took three times as long. The room is address space only until used.
+std::mutex g_stepsMutex;
+int g_nStepScopes = 0;
+
+#ifdef __GLIBC__
+constexpr int kLargeStep = 16 * 1024 * 1024;
+constexpr int kUsualStep = 128 * 1024;  // the allocator's own default
+
+// A step the user chose for the allocator is left alone.
+bool StepChosenByUser()
+{
+  const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+  return std::getenv("MALLOC_TOP_PAD_") != nullptr ||
+         (pszTunables != nullptr && std::strstr(pszTunables, "top_pad") != nullptr);
+}
+#endif
+
+void EnterLargeSteps()
+{
+  const std::lock_guard lock(g_stepsMutex);
+#ifdef __GLIBC__
+  if (g_nStepScopes == 0 && !StepChosenByUser())
+    mallopt(M_TOP_PAD, kLargeStep);
+#endif
+  ++g_nStepScopes;
+}
+
+void LeaveLargeSteps()
+{
+  const std::lock_guard lock(g_stepsMutex);
+#ifdef __GLIBC__
+  if (g_nStepScopes == 1 && !StepChosenByUser())
+    mallopt(M_TOP_PAD, kUsualStep);
+#endif
+  --g_nStepScopes;
+}
 
 class KeptThreads {
  public:
@@ -31,14 +74,8 @@ class KeptThreads {
       return;
     Batch batch{&job, n};
     {
-      std::unique_lock lock(m_mutex);
-      while (m_threads.size() + 1 < std::min<std::size_t>(n, kMaxKeptThreads)) {
-        try {
-          m_threads.emplace_back([this] { Serve(); });
-        } catch (const std::system_error&) {
-          break;
-        }
-      }
+      const std::lock_guard lock(m_mutex);
+      StartUpTo(n);
       m_queue.push_back(&batch);
     }
     m_wake.notify_all();
@@ -52,6 +89,12 @@ class KeptThreads {
         return;
       }
     }
+  }
+
+  void Start()
+  {
+    const std::lock_guard lock(m_mutex);
+    StartUpTo(kMaxKeptThreads);
   }
 
   KeptThreads(const KeptThreads&) = delete;
@@ -76,6 +119,21 @@ class KeptThreads {
     for (std::thread& t : m_threads) t.join();
   }
 
+  // Enough threads for n jobs with the caller's, as far as they can be had.
+  void StartUpTo(std::size_t n)
+  {
+    while (m_threads.size() + 1 < std::min<std::size_t>(n, kMaxKeptThreads)) {
+      // Held until the thread has its arena, which is then made large.
+      EnterLargeSteps();
+      try {
+        m_threads.emplace_back([this] { Serve(); });
+      } catch (const std::system_error&) {
+        LeaveLargeSteps();
+        break;
+      }
+    }
+  }
+
   // Takes the batch's next job and runs it with the lock released.
   void RunNext(std::unique_lock<std::mutex>& lock, Batch& batch)
   {
@@ -91,6 +149,12 @@ class KeptThreads {
 
   void Serve()
   {
+    // The allocator gives a thread its arena at its first allocation: here,
+    // rather than in the middle of the first work given it, and with room
+    // for that work.
+    void* volatile p = std::malloc(1);
+    std::free(p);
+    LeaveLargeSteps();
     std::unique_lock lock(m_mutex);
     for (;;) {
       m_wake.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
@@ -110,49 +174,15 @@ class KeptThreads {
 
 }  // namespace
 
+void StartKeptThreads()
+{
+  KeptThreads::Instance().Start();
+}
+
 void RunOnKeptThreads(std::size_t n, const std::function<void(std::size_t)>& job)
 {
   KeptThreads::Instance().Run(n, job);
 }
 
-namespace {
-
-std::mutex g_stepsMutex;
-int g_nStepScopes = 0;
-
-#ifdef __GLIBC__
-constexpr int kLargeStep = 16 * 1024 * 1024;
-constexpr int kUsualStep = 128 * 1024;  // the allocator's own default
-
-// A step the user chose for the allocator is left alone.
-bool StepChosenByUser()
-{
-  const char* pszTunables = std::getenv("GLIBC_TUNABLES");
-  return std::getenv("MALLOC_TOP_PAD_") != nullptr ||
-         (pszTunables != nullptr && std::strstr(pszTunables, "top_pad") != nullptr);
-}
-#endif
-
-}  // namespace
-
-LargeHeapSteps::LargeHeapSteps()
-{
-  const std::lock_guard lock(g_stepsMutex);
-#ifdef __GLIBC__
-  if (g_nStepScopes == 0 && !StepChosenByUser())
-    mallopt(M_TOP_PAD, kLargeStep);
-#endif
-  ++g_nStepScopes;
-}
-
-LargeHeapSteps::~LargeHeapSteps()
-{
-  const std::lock_guard lock(g_stepsMutex);
-#ifdef __GLIBC__
-  if (g_nStepScopes == 1 && !StepChosenByUser())
-    mallopt(M_TOP_PAD, kUsualStep);
-#endif
-  --g_nStepScopes;
-}
 
 }  // namespace platform

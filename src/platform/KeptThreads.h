@@ -11,23 +11,15 @@ namespace platform {
 
 inline constexpr int kMaxKeptThreads = 16;  // with the calling thread
 
+// Starts the threads now, so that the first work given them does not wait
+// for their start; each takes its allocator arena at once. Returns without
+// waiting for them.
+void StartKeptThreads();
+
 // Calls job(0) to job(n - 1), on kept threads and on the calling one, and
 // returns when all have returned. Jobs must not throw. Threads are started
 // on first need, up to kMaxKeptThreads - 1; with fewer than there are jobs
 // (or none, when none can be started) the rest wait for a free thread.
 void RunOnKeptThreads(std::size_t n, const std::function<void(std::size_t)>& job);
-
-// While one is alive, the allocator's heaps grow in large steps. Threads
-// that fill a fresh heap each at once otherwise grow it a little at a time,
-// and every step stops the page faults of all the others: the first long
-// list read in a process took three times as long. The steps are address
-// space only until used, and the usual step is back when the last scope ends.
-class LargeHeapSteps {
- public:
-  LargeHeapSteps();
-  ~LargeHeapSteps();
-  LargeHeapSteps(const LargeHeapSteps&) = delete;
-  LargeHeapSteps& operator=(const LargeHeapSteps&) = delete;
-};
 
 }  // namespace platform
