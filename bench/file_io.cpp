@@ -15,7 +15,6 @@
 #include "model/CAlarmFile.h"
 #include "model/CArchive.h"
 #include "platform/Clock.h"
-#include "platform/KeptThreads.h"
 #include "schedule/CRingloxDoc.h"
 
 namespace {
@@ -134,7 +133,6 @@ void BM_LoadMemory(benchmark::State& state)
     const long nBefore = StatusKb("VmRSS:");
     auto pDoc = std::make_unique<CRingloxDoc>();
     pDoc->m_nFileVersion = 3;
-    if (std::getenv("START")) { platform::StartKeptThreads(); usleep(20000); }
     state.ResumeTiming();
     if (!pDoc->OnOpenDocument(path))
       state.SkipWithError("open failed");

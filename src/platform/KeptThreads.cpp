@@ -13,6 +13,7 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <pthread.h>
 #endif
 
 namespace platform {
@@ -91,12 +92,6 @@ class KeptThreads {
     }
   }
 
-  void Start()
-  {
-    const std::lock_guard lock(m_mutex);
-    StartUpTo(kMaxKeptThreads);
-  }
-
   KeptThreads(const KeptThreads&) = delete;
   KeptThreads& operator=(const KeptThreads&) = delete;
 
@@ -149,6 +144,10 @@ class KeptThreads {
 
   void Serve()
   {
+#ifdef __GLIBC__
+    // So that a thread list or a profile tells them from the others.
+    pthread_setname_np(pthread_self(), "ringlox-kept");
+#endif
     // The allocator gives a thread its arena at its first allocation: here,
     // rather than in the middle of the first work given it, and with room
     // for that work.
@@ -173,11 +172,6 @@ class KeptThreads {
 };
 
 }  // namespace
-
-void StartKeptThreads()
-{
-  KeptThreads::Instance().Start();
-}
 
 void RunOnKeptThreads(std::size_t n, const std::function<void(std::size_t)>& job)
 {

@@ -11,11 +11,6 @@ namespace platform {
 
 inline constexpr int kMaxKeptThreads = 16;  // with the calling thread
 
-// Starts the threads now, so that the first work given them does not wait
-// for their start; each takes its allocator arena at once. Returns without
-// waiting for them.
-void StartKeptThreads();
-
 // Calls job(0) to job(n - 1), on kept threads and on the calling one, and
 // returns when all have returned. Jobs must not throw. Threads are started
 // on first need, up to kMaxKeptThreads - 1; with fewer than there are jobs
