@@ -36,10 +36,10 @@ void FreeAside(std::thread& worker, CAlarmList&& list)
     worker = std::thread([old = std::move(list)]() mutable {
       // In pieces on the kept threads: one thread took 14 ms for 100,000
       // items, which the next open waited for.
-      const std::size_t nPieces = platform::kMaxKeptThreads;
-      platform::RunOnKeptThreads(nPieces, [&old, nPieces](std::size_t i) {
-        const std::size_t nEnd = old.size() * (i + 1) / nPieces;
-        for (std::size_t k = old.size() * i / nPieces; k < nEnd; ++k) old[k].reset();
+      constexpr std::size_t kPieces = platform::kMaxKeptThreads;
+      platform::RunOnKeptThreads(kPieces, [&old](std::size_t i) {
+        const std::size_t nEnd = old.size() * (i + 1) / kPieces;
+        for (std::size_t k = old.size() * i / kPieces; k < nEnd; ++k) old[k].reset();
       });
       old.clear();
     });
