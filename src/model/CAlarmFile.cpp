@@ -36,7 +36,8 @@ void ReadPart(const CArchive& ar, std::size_t nMax, ListPart& part)
   try {
     const std::unique_ptr<CArchive> pPart = ar.ForkAt(part.nStart);
     // A record takes more than 32 bytes.
-    const auto nGuess = std::min<std::size_t>(nMax, static_cast<std::size_t>(part.nLimit - part.nStart) / 32 + 1);
+    const auto nGuess =
+        std::min<std::size_t>(nMax, static_cast<std::size_t>(part.nLimit - part.nStart) / 32 + 1);
     part.items.reserve(nGuess);
     part.ends.reserve(nGuess);
     while (pPart->Position() < part.nLimit && part.items.size() < nMax) {

@@ -213,8 +213,8 @@ bool ReadFileWhole(QFile& file, QByteArray* pData)
   const int fd = file.handle();
   if (fd >= 0 && file.pos() == 0 && nSize >= kInPiecesFrom && !file.isSequential()) {
     QByteArray data(static_cast<qsizetype>(nSize), Qt::Uninitialized);
-    const auto nPieces = static_cast<std::size_t>(
-        std::min<qint64>(kMaxKeptThreads, (nSize + kPiece - 1) / kPiece));
+    const auto nPieces =
+        static_cast<std::size_t>(std::min<qint64>(kMaxKeptThreads, (nSize + kPiece - 1) / kPiece));
     std::atomic<bool> bWhole{true};
     RunOnKeptThreads(nPieces, [&](std::size_t i) {
       auto nAt = static_cast<off_t>(nSize * static_cast<qint64>(i) / static_cast<qint64>(nPieces));

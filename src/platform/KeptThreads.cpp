@@ -178,5 +178,4 @@ void RunOnKeptThreads(std::size_t n, const std::function<void(std::size_t)>& job
   KeptThreads::Instance().Run(n, job);
 }
 
-
 }  // namespace platform

@@ -10,11 +10,11 @@
 #include <system_error>
 
 #include "calendar/CalendarIds.h"
+#include "desktop/MessageBox.h"
 #include "model/CArchive.h"
 #include "model/CDateFormat.h"
 #include "platform/DurableFile.h"
 #include "platform/KeptThreads.h"
-#include "desktop/MessageBox.h"
 #include "platform/Profile.h"
 #include "schedule/Logging.h"
 

@@ -141,8 +141,8 @@ TEST_F(DurableFile, StaleSaveFilesAreRemovedAndOthersKept)
 TEST_F(DurableFile, WholeFileReadsBackTheBytesAtEverySize)
 {
   constexpr qsizetype kMb = 1024 * 1024;
-  for (const qsizetype nSize : {qsizetype(0), qsizetype(1), 4 * kMb - 1, 4 * kMb, 4 * kMb + 1,
-                                17 * kMb + 12345}) {
+  for (const qsizetype nSize :
+       {qsizetype(0), qsizetype(1), 4 * kMb - 1, 4 * kMb, 4 * kMb + 1, 17 * kMb + 12345}) {
     QByteArray bytes(nSize, Qt::Uninitialized);
     for (qsizetype i = 0; i < nSize; ++i)
       bytes[i] = static_cast<char>((static_cast<std::uint64_t>(i) * 2654435761u) >> 13);
