@@ -263,6 +263,58 @@ TEST(CArchive, ClassesAndObjectsShareOneIndexCounter)
   EXPECT_EQ(ar.BytesLeft(), 0);
 }
 
+// Objects a fork read and the archive adopted keep the indexes a single
+// reader gives them: references to them find them, and what is read after
+// them is numbered on from there.
+TEST(CArchive, AdoptedObjectsKeepTheirIndexes)
+{
+  CPOPAccount a, b, c;
+  a.m_nAccount2 = 1;
+  b.m_nAccount2 = 2;
+  c.m_nAccount2 = 3;
+  const QByteArray bytes = Store([&](CArchive& ar) {
+    ar.WriteObject(&a);                       // class 1, object 2
+    ar.WriteObject(&b);                       // object 3
+    ar.WriteObject(&c);                       // object 4
+    ar.WriteClass(&CActions::classCActions);  // class 5
+    ar.WriteObject(&b);                       // reference to 3
+    ar.WriteClass(&CActions::classCActions);  // reference to 5
+    ar.WriteObject(&a);                       // reference to 2
+  });
+
+  CArchive ar(bytes);
+  auto r1 = ar.ReadObject();
+  ASSERT_TRUE(r1.pNew);
+  const std::unique_ptr<CArchive> pFork = ar.ForkAt(ar.Position());
+  auto rb = pFork->ReadObject();
+  auto rc = pFork->ReadObject();
+  ASSERT_TRUE(rb.pNew && rc.pNew);
+  unsigned nSchema = 0;
+  ASSERT_EQ(ar.ClassIndex(&CPOPAccount::classCPOPAccount, &nSchema), 1u);
+  ar.AdoptForkedObjects({rb.pObject, rc.pObject}, &CPOPAccount::classCPOPAccount, nSchema,
+                        pFork->Position());
+  EXPECT_EQ(ar.ReadClass(&CActions::classCActions), &CActions::classCActions);
+  auto rRefB = ar.ReadObject();
+  EXPECT_FALSE(rRefB.pNew);
+  EXPECT_EQ(rRefB.pObject, rb.pObject);
+  EXPECT_EQ(rRefB.pClass, &CPOPAccount::classCPOPAccount);
+  EXPECT_EQ(ar.ReadClass(&CActions::classCActions, &nSchema), &CActions::classCActions);
+  EXPECT_EQ(nSchema, 3u);
+  EXPECT_EQ(ar.ReadObject().pObject, r1.pObject);
+  EXPECT_EQ(ar.BytesLeft(), 0);
+  // An adopted object is no class.
+  const QByteArray classAtObject = Store([](CArchive& out) { out << std::uint16_t(0x8003); });
+  CArchive bad(bytes.left(bytes.size() - 6) + classAtObject);
+  bad.ReadObject();
+  const std::unique_ptr<CArchive> pBadFork = bad.ForkAt(bad.Position());
+  auto rb2 = pBadFork->ReadObject();
+  auto rc2 = pBadFork->ReadObject();
+  bad.AdoptForkedObjects({rb2.pObject, rc2.pObject}, &CPOPAccount::classCPOPAccount, nSchema,
+                         pBadFork->Position());
+  bad.ReadClass(&CActions::classCActions);
+  EXPECT_THROW(bad.ReadClass(nullptr), CArchiveException);
+}
+
 TEST(CArchive, LargeIndicesUseTheEscapeTag)
 {
   // A class introduced first, then referred to through 0x7FFF and a DWORD.
