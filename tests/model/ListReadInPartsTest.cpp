@@ -231,6 +231,7 @@ TEST(ListReadInParts, ReadsAtTheSameTimeEachGetTheirOwnList)
     }));
     expected.push_back(ReadWith(lists.back(), 1).stored);
   }
+  ASSERT_GT(ReadWith(lists[0], 24).nParts, 1);  // alone, such a list is read in parts
   // Threads beyond the kept ones are asked for, so that some reads run
   // parts on their own thread while others wait for theirs.
   SetListReadThreads(24, 8);
