@@ -262,6 +262,8 @@ bool CBlockingSocket::ConnectTo(const QString& strHost, std::uint16_t nPort)
     }
   }
   ::freeaddrinfo(list);
+  if (ok)
+    m_nLastError = 0;  // an address that failed before this one is no cause of what follows
   return ok;
 }
 

@@ -585,7 +585,8 @@ void CRingloxView::PrintPage(QPainter& painter) const
                           ? QCoreApplication::translate("CViewCommands", "*Occurred* ")
                           : QString();
     if (pItem->GetType() == TYPE_TIMER)
-      strText += AppServices().FormatDuration(pItem->GetElapsed());
+      // The print dialog may have stood open while the timers ran on.
+      strText += AppServices().FormatDuration(m_pDoc->RunningElapsed(*pItem));
     else
       strText += pItem->GetTimeDateText();
     strText += QLatin1Char(' ') + pItem->GetDescription();

@@ -777,6 +777,9 @@ TEST_F(ViewCommands, PrintingListsEveryItemWhateverTheFilter)
   pView->OnCommand(ID_VIEW_TODAY);
   pView->OnCommand(ID_NOTES_ONLY);
   ASSERT_TRUE(pView->ShownItems().isEmpty());
+  // A minute of ticks while the print dialog stands open: they note the
+  // moment and write no item, and the page shows that moment.
+  doc.NoteTimersAt(CTime(kNow + 60));
 
   const QString strPdf = testenv::ArtifactPath("print-page.pdf");
   QFile::remove(strPdf);
@@ -800,7 +803,7 @@ TEST_F(ViewCommands, PrintingListsEveryItemWhateverTheFilter)
   // List order: by alarm time as added.
   ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
   EXPECT_EQ(lines[0], "*Occurred* " + old.GetTimeDateText() + " Old and done");
-  EXPECT_EQ(lines[1], AppServices().FormatDuration(CTimeSpan(3725)) + " Stopwatch");
+  EXPECT_EQ(lines[1], AppServices().FormatDuration(CTimeSpan(3725 + 60)) + " Stopwatch");
   EXPECT_EQ(lines[2], doc.GetAlarms().back()->GetTimeDateText() + " Next year");
 }
 
