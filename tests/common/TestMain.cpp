@@ -46,12 +46,18 @@ class FreshHome : public ::testing::EmptyTestEventListener {
     platform::ResetBlockingCallsCancel();
     testenv::SetTimeZone("UTC");
   }
-  // A test that moved to another zone gives UTC back, even when an assertion
-  // ended it early, so the next test in this process starts in UTC.
-  void OnTestEnd(const ::testing::TestInfo&) override { testenv::SetTimeZone("UTC"); }
+  // A test that moved to another zone or put its own tools on PATH gives the
+  // zone and PATH back, even when an assertion ended it early, so the next
+  // test in this process starts as the first did.
+  void OnTestEnd(const ::testing::TestInfo&) override
+  {
+    testenv::SetTimeZone("UTC");
+    qputenv("PATH", m_path);
+  }
 
  private:
   QString m_home;
+  const QByteArray m_path = qgetenv("PATH");
 };
 // English texts and C pictures whatever the machine's locale; a test that
 // checks a language starts a child with RINGLOX_TEST_KEEP_LANG and its LANG.
