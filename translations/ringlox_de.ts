@@ -11,6 +11,10 @@
         <source>The secure connection was not set up in time.</source>
         <translation>Die gesicherte Verbindung kam nicht rechtzeitig zustande.</translation>
     </message>
+    <message>
+        <source>TLS is not available on this system.</source>
+        <translation>TLS ist auf diesem System nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>CActionRunner</name>
@@ -493,6 +497,10 @@ kein Programm zugeordnet.</translation>
 
 </translation>
     </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Eine Freigabeverletzung ist aufgetreten. </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -672,6 +680,10 @@ kein Programm zugeordnet.</translation>
     <message>
         <source>Ringlox Pro is already running, but it does not answer. End the running copy, then start Ringlox Pro again.</source>
         <translation>Ringlox Pro läuft bereits, antwortet aber nicht. Beenden Sie die laufende Kopie und starten Sie Ringlox Pro dann erneut.</translation>
+    </message>
+    <message>
+        <source>A previous version has been found, import?</source>
+        <translation>Eine frühere Version wurde gefunden. Importieren?</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1116,10 @@ Diesen Alarm löschen?</translation>
 </source>
         <translation>Hier und auf dem Kalenderserver geändert, daher bleiben beide Fassungen erhalten; die des Servers heißt &quot;(server copy)&quot;:
 </translation>
+    </message>
+    <message>
+        <source>A calendar sync is running.</source>
+        <translation>Ein Kalenderabgleich läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2361,26 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
         <source>, %1 not imported: %2</source>
         <translation>, %1 nicht importiert: %2</translation>
     </message>
+    <message>
+        <source>BYSETPOS ignored</source>
+        <translation>BYSETPOS übergangen</translation>
+    </message>
+    <message>
+        <source>BYMONTH ignored</source>
+        <translation>BYMONTH übergangen</translation>
+    </message>
+    <message>
+        <source>RDATE ignored</source>
+        <translation>RDATE übergangen</translation>
+    </message>
+    <message>
+        <source>EXDATE ignored</source>
+        <translation>EXDATE übergangen</translation>
+    </message>
+    <message>
+        <source>EXRULE ignored</source>
+        <translation>EXRULE übergangen</translation>
+    </message>
 </context>
 <context>
     <name>Keyring</name>
@@ -2616,6 +2652,10 @@ lässt sich nicht öffnen. Es wurde kein Programm dafür gefunden. Installieren 
     <message>
         <source>Password for %1 on %2:</source>
         <translation>Passwort für %1 auf %2:</translation>
+    </message>
+    <message>
+        <source>SMTP Password</source>
+        <translation>SMTP-Kennwort</translation>
     </message>
 </context>
 <context>

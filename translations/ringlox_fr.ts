@@ -11,6 +11,10 @@
         <source>The secure connection was not set up in time.</source>
         <translation>La connexion sécurisée n&apos;a pas été établie à temps.</translation>
     </message>
+    <message>
+        <source>TLS is not available on this system.</source>
+        <translation>TLS n&apos;est pas disponible sur ce système.</translation>
+    </message>
 </context>
 <context>
     <name>CActionRunner</name>
@@ -493,6 +497,10 @@ with the given filename extension.</source>
 
 </translation>
     </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Une violation de partage s&apos;est produite. </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -672,6 +680,10 @@ with the given filename extension.</source>
     <message>
         <source>Ringlox Pro is already running, but it does not answer. End the running copy, then start Ringlox Pro again.</source>
         <translation>Ringlox Pro est déjà lancé mais ne répond pas. Arrêtez la copie en cours, puis relancez Ringlox Pro.</translation>
+    </message>
+    <message>
+        <source>A previous version has been found, import?</source>
+        <translation>Une version précédente a été trouvée. L&apos;importer ?</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1116,10 @@ Supprimer cette alarme&#xa0;?</translation>
 </source>
         <translation>Modifié ici et sur le serveur de calendrier&#xa0;: les deux versions sont conservées&#xa0;; celle du serveur s&apos;appelle &quot;(server copy)&quot;&#xa0;:
 </translation>
+    </message>
+    <message>
+        <source>A calendar sync is running.</source>
+        <translation>Une synchronisation du calendrier est en cours.</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2363,26 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
         <source>, %1 not imported: %2</source>
         <translation>, %1 non importé(s)&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>BYSETPOS ignored</source>
+        <translation>BYSETPOS ignoré</translation>
+    </message>
+    <message>
+        <source>BYMONTH ignored</source>
+        <translation>BYMONTH ignoré</translation>
+    </message>
+    <message>
+        <source>RDATE ignored</source>
+        <translation>RDATE ignoré</translation>
+    </message>
+    <message>
+        <source>EXDATE ignored</source>
+        <translation>EXDATE ignoré</translation>
+    </message>
+    <message>
+        <source>EXRULE ignored</source>
+        <translation>EXRULE ignoré</translation>
+    </message>
 </context>
 <context>
     <name>Keyring</name>
@@ -2618,6 +2654,10 @@ Aucun programme pour l&apos;ouvrir n&apos;a été trouvé. Installez un navigate
     <message>
         <source>Password for %1 on %2:</source>
         <translation>Mot de passe de %1 sur %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>SMTP Password</source>
+        <translation>Mot de passe SMTP</translation>
     </message>
 </context>
 <context>

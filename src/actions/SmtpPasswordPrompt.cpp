@@ -14,7 +14,7 @@ bool AskSmtpPassword(QWidget* pParent)
   LoadSettings(values);
   bool bOk = false;
   const QString strPassword = QInputDialog::getText(
-      pParent, QStringLiteral("SMTP Password"),
+      pParent, QCoreApplication::translate("SmtpPasswordPrompt", "SMTP Password"),
       QCoreApplication::translate("SmtpPasswordPrompt", "Password for %1 on %2:")
           .arg(values.m_strSMTPUser, values.m_strSMTPServer),
       QLineEdit::Password, QString(), &bOk);

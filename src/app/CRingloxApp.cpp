@@ -494,7 +494,7 @@ bool CRingloxApp::ImportPreviousVersion(const QString& strNewPath)
   const QString strOld = GetPreviousVersionFile();
   if (strOld.isEmpty())
     return false;
-  if (platform::AfxMessageBox(QStringLiteral("A previous version has been found, import?"),
+  if (platform::AfxMessageBox(QCoreApplication::translate("CRingloxApp", "A previous version has been found, import?"),
                               platform::MB_YESNO) != platform::IDYES)
     return false;
   QDir().mkpath(QFileInfo(strNewPath).absolutePath());

@@ -432,7 +432,7 @@ void MapRuleDay(const icalrecurrencetype& rr, CAlarmInfo& info, ImportContext& c
     }
   }
   if (Count(rr.by_set_pos, ICAL_BY_SETPOS_SIZE) > 0 && !IsLeapDayForm(rr))
-    ctx.notes << QStringLiteral("BYSETPOS ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "BYSETPOS ignored");
 }
 
 void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& info,
@@ -492,7 +492,7 @@ void MapRule(const icalrecurrencetype& rr, icaltimetype dtstart, CAlarmInfo& inf
       info.m_nRecurType = RECUR_MONTHLY;
       MapRuleDay(rr, info, ctx);
       if (Count(rr.by_month, ICAL_BY_MONTH_SIZE))
-        ctx.notes << QStringLiteral("BYMONTH ignored");
+        ctx.notes << QCoreApplication::translate("ICalendar", "BYMONTH ignored");
       break;
     case ICAL_YEARLY_RECURRENCE: {
       info.m_nRecurType = RECUR_YEARLY;
@@ -696,11 +696,11 @@ void ImportEvent(icalcomponent* pEvent, ImportContext& ctx, CImportResult& r)
       ctx.notes << QCoreApplication::translate("ICalendar", "only the first RRULE kept");
   }
   if (icalcomponent_get_first_property(pEvent, ICAL_RDATE_PROPERTY))
-    ctx.notes << QStringLiteral("RDATE ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "RDATE ignored");
   if (icalcomponent_get_first_property(pEvent, ICAL_EXDATE_PROPERTY))
-    ctx.notes << QStringLiteral("EXDATE ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "EXDATE ignored");
   if (icalcomponent_get_first_property(pEvent, ICAL_EXRULE_PROPERTY))
-    ctx.notes << QStringLiteral("EXRULE ignored");
+    ctx.notes << QCoreApplication::translate("ICalendar", "EXRULE ignored");
 
   if (pRule && !icaltime_is_utc(dtstart) && info.GetType() == TYPE_RECURRING &&
       (info.m_nRecurType == RECUR_DAYS || info.m_nRecurType == RECUR_WEEKLY) &&

@@ -240,7 +240,7 @@ QString CHyperLink::OpenErrorText(int nCode)
       return QCoreApplication::translate(
           "CHyperLink", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
     case 26:
-      return QStringLiteral("A sharing violation occurred. ");
+      return QCoreApplication::translate("CHyperLink", "A sharing violation occurred. ");
     case 27:
       return QCoreApplication::translate("CHyperLink",
                                          "The filename association is\nincomplete or invalid.");

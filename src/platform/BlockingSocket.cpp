@@ -170,7 +170,7 @@ bool CBlockingSocket::StartTls(const QString& strPeerName, QString& strError)
     return false;
   }
   if (!QSslSocket::supportsSsl()) {
-    strError = QStringLiteral("TLS is not available on this system.");
+    strError = QCoreApplication::translate("BlockingSocket", "TLS is not available on this system.");
     return false;
   }
   m_pTls = std::make_unique<QSslSocket>();

@@ -46,7 +46,7 @@ void CCalendarSync::SyncNow(bool bByUser)
 {
   if (m_bRunning) {
     if (bByUser)
-      Report(true, QStringLiteral("A calendar sync is running."), QString());
+      Report(true, QCoreApplication::translate("CalendarSync", "A calendar sync is running."), QString());
     return;
   }
   m_bByUser = bByUser;
