@@ -111,6 +111,11 @@ class CAlarmInfo : public CObject {
   // Timers: elapsed = m_timeOccurrence - m_timeAlarm.
   CTimeSpan GetElapsed() const { return m_timeOccurrence - m_timeAlarm; }
   bool IsTimerRunning() const { return m_nType == TYPE_TIMER && !m_bComplete; }
+  // A countdown or timer whose shown time changes every second.
+  bool IsRunning() const
+  {
+    return !m_bComplete && (m_nType == TYPE_COUNTDOWN || m_nType == TYPE_TIMER);
+  }
   // Once a second while running.
   void UpdateTimer(CTime now)
   {

@@ -304,8 +304,7 @@ void CRingloxView::RunningRowsChanged()
   int nFrom = -1;
   for (int nRow = first.row(); nRow <= nLast + 1; ++nRow) {
     const CAlarmInfo* pItem = nRow <= nLast ? m_pModel->ItemAt(nRow) : nullptr;
-    const bool bRunning = pItem && !pItem->IsComplete() &&
-                          (pItem->GetType() == TYPE_COUNTDOWN || pItem->GetType() == TYPE_TIMER);
+    const bool bRunning = pItem && pItem->IsRunning();
     if (bRunning && nFrom < 0)
       nFrom = nRow;
     if (!bRunning && nFrom >= 0) {

@@ -370,8 +370,7 @@ void CScheduler::RefreshRunning()
   m_doc.BringTimersTo(now);
   for (std::size_t i = 0; i < n; ++i) {
     CAlarmInfo* pItem = list[i].get();
-    const int nType = pItem->GetType();
-    if (pItem->IsComplete() || (nType != TYPE_COUNTDOWN && nType != TYPE_TIMER))
+    if (!pItem->IsRunning())
       continue;
     m_services.window.SetRowTimeText(pItem, GetColumnText(*pItem, 1, now));
   }
