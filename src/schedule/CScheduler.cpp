@@ -97,19 +97,13 @@ void CScheduler::CheckDue()
         ++m_nTicksSinceWalk;
         m_doc.NoteTimersAt(beat);
         m_state.m_timeLastTick = now;
-        m_bTimersWalked = true;
-        m_timeTimersWalked = beat;
         break;
       }
       pItem = m_doc.UpdateTimersAndGetNextDue(beat);
-      m_bTimersWalked = true;
-      m_timeTimersWalked = beat;
-      m_pTimersWalked = m_doc.GetAlarms().data();
-      m_nTimersWalked = m_doc.GetAlarms().size();
       m_bWalkKnown = true;
       m_nWalkGeneration = m_doc.Generation();
-      m_pWalkList = m_pTimersWalked;
-      m_nWalkSize = m_nTimersWalked;
+      m_pWalkList = m_doc.GetAlarms().data();
+      m_nWalkSize = m_doc.GetAlarms().size();
       m_bWalkFoundDue = pItem != nullptr;
       if (pItem)
         m_timeWalkDue = pItem->m_timeAlarm;
@@ -357,13 +351,9 @@ void CScheduler::RefreshRunning()
   const bool bTexts = !m_services.window.MakesRowTexts();
   const CAlarmList& list = m_doc.GetAlarms();
   const std::size_t n = list.size();
-  // The timers are where the due check of this second left them.
-  const bool bWalked = m_bTimersWalked && m_timeTimersWalked == now &&
-                       m_pTimersWalked == list.data() && m_nTimersWalked == n;
   if (!bTexts) {
     // The view makes the texts of the rows in sight from the moment noted.
-    if (!bWalked)
-      m_doc.NoteTimersAt(now);
+    m_doc.NoteTimersAt(now);
     m_services.window.RunningRowsChanged();
     return;
   }

@@ -167,7 +167,6 @@ class CScheduler {
   // has not brought to now.
   void ForgetTimerWalk()
   {
-    m_bTimersWalked = false;
     m_bWalkKnown = false;
   }
 
@@ -200,13 +199,8 @@ class CScheduler {
   // Every check, nested ones too, so a long notice is no jump.
   CTime m_timeLastBeat;
   bool m_bMissedPending = false;
-  // The due check's walk brings the running timers to now as well; a
-  // refresh in the same second over the same list has nothing left to do.
+  // The due check's walk brings the running timers to now as well.
   bool m_bTimersOnWalk = false;  // set for the walk of CheckDueOnTick
-  bool m_bTimersWalked = false;
-  CTime m_timeTimersWalked;
-  const void* m_pTimersWalked = nullptr;
-  std::size_t m_nTimersWalked = 0;
   // What the tick's last walk found: while the document has not changed and
   // the earliest item is not yet due, the next tick need not walk again.
   bool WalkStillHolds(CTime now) const;
