@@ -49,13 +49,7 @@ bool CMsg::operator==(const CMsg& o) const
 
 bool CMsg::IsDefault() const
 {
-  static const CMsg kDefault;
-  for (auto pm : kStoredTexts)
-    if (!(this->*pm).isEmpty())
-      return false;
-  return std::tie(m_nSpare1, m_nSpare2, m_nSpare3, m_nSpare4, m_bySpare1, m_bySpare2) ==
-         std::tie(kDefault.m_nSpare1, kDefault.m_nSpare2, kDefault.m_nSpare3, kDefault.m_nSpare4,
-                  kDefault.m_bySpare1, kDefault.m_bySpare2);
+  return *this == CMsgHolder::Default();
 }
 
 const CMsg& CMsgHolder::Default()

@@ -202,9 +202,6 @@ TEST_F(AlarmFile, EveryFieldSurvivesWriteAndRead)
   EXPECT_EQ(Write(c.list, 17, c.actionsDefault), bytes);
 }
 
-// Texts read one after another may share one copy; texts that differ in a
-// byte, in length or only in their width (the same bytes as one 16-bit
-// character or two 8-bit ones) must still read back each as written.
 // The e-mail record is kept only when it differs from a default one; the
 // file holds the record either way, and reads back byte for byte.
 TEST_F(AlarmFile, EmailRecordIsHeldOnlyWhenItDiffersFromTheDefault)
@@ -281,6 +278,9 @@ TEST_F(AlarmFile, EmailRecordIsHeldOnlyWhenItDiffersFromTheDefault)
   EXPECT_EQ(read.list.back()->m_actions.m_msg.Get().m_bySpare2, 4);
 }
 
+// Texts read one after another may share one copy; texts that differ in a
+// byte, in length or only in their width (the same bytes as one 16-bit
+// character or two 8-bit ones) must still read back each as written.
 TEST_F(AlarmFile, RepeatedAndNearlyEqualTextsReadBackAsWritten)
 {
   const QString kWide = QString(QChar(char16_t(0x4241)));  // the bytes of "AB"
